@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace os {
+
+struct LocalTime {
+    unsigned year, month, day, hour, minute, second, millisecond;
+};
+
+LocalTime localTime() noexcept;
+uint32_t currentThreadId() noexcept;
+void sleep(std::chrono::milliseconds duration);
+
+} // namespace os

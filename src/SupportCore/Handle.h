@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace os {
+
+bool closeHandle(void* handle) noexcept;
+
+struct HandleCloser {
+    void operator()(void* handle) const noexcept { closeHandle(handle); }
+};
+
+/// An owned kernel object. "None" is always null, never the system's invalid-handle value.
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+} // namespace os

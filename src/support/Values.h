@@ -1,0 +1,27 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string_view>
+
+/// Reads a signed 32-bit decimal number as a stream does: white space, a sign, then digits up to the first other
+/// character. "7abc" is 7 and "0x10" is 0.
+std::optional<int32_t> ReadNumber(std::string_view text);
+
+/// No list allows every value.
+template <class T>
+bool IsAllowed(const T& value, const std::list<T>* allowed)
+{
+    return !allowed || std::ranges::find(*allowed, value) != allowed->end();
+}
+
+/// Returns whether there is a default.
+template <class T>
+bool TakeDefault(T& out, const T* fallback)
+{
+    if (fallback)
+        out = *fallback;
+    return fallback != nullptr;
+}

@@ -1,0 +1,29 @@
+#include "common/LoadedClient.h"
+
+#include "common/win32/Process.h"
+
+namespace {
+
+template <class Function>
+void bind(Function& function, void* library, const char* name)
+{
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name)));
+    if (!function)
+        throw std::runtime_error(std::string("ravoClient.dll does not export ") + name);
+}
+
+} // namespace
+
+LoadedClient::LoadedClient(const Folder& folder)
+{
+    constexpr const char* NAME = "ravoClient.dll";
+
+    if (!folder.has(NAME))
+        std::filesystem::copy_file(binaryPath(NAME), folder.path(NAME));
+    const HMODULE library = LoadLibraryW(folder.path(NAME).c_str());
+    if (!library)
+        throw std::runtime_error("ravoClient.dll does not load: error " + std::to_string(GetLastError()));
+    m_library.reset(library, FreeLibrary);
+
+    bind(getClientVersion, library, "ravoGetClientVersion");
+}
