@@ -41,6 +41,8 @@ public:
     std::string text;
     /// A line that holds this text is refused, as a full disk would.
     std::optional<std::string> failOn;
+    /// Called with each line, at the moment when it is written.
+    std::function<void(const std::string&)> onLine;
     LogSink sink{"ravoClient:"};
 
 private:
@@ -51,6 +53,8 @@ private:
         const std::string line = WideToUtf8(wide);
         if (failOn && line.find(*failOn) != std::string::npos)
             throw LoggerException("refused");
+        if (onLine)
+            onLine(line);
         text += std::to_string(static_cast<int>(level)) + ' ' + line + '\n';
     }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "SupportCore/Handle.h"
+
+/// Opens the first present device with the driver's interface for overlapped I/O, or throws brem::VoxException.
+os::Handle OpenQuelDevice();
