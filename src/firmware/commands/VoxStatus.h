@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+/// The results of the command sets, and of the platform operations that are built on them.
+enum VOX_STATUS : uint32_t {
+    VOX_STATUS_SUCCESS = 0,
+    VOX_STATUS_NOT_FOUND = 7,
+    VOX_STATUS_NOT_SUPPORTED = 10, ///< Also: the firmware refused a query.
+    VOX_STATUS_MESSAGE_REFUSED = 13,
+
+    VOX_STATUS_NO_APPROVAL_PENDING = 17,
+    VOX_STATUS_APPROVAL_PENDING = 18,
+    VOX_STATUS_APPROVED = 19,
+
+    VOX_STATUS_ZAV_PROVISIONED = 20, ///< Remote management.
+    VOX_STATUS_ZAV_NOT_PROVISIONED = 21,
+    VOX_STATUS_KOLT_PROVISIONED = 22, ///< Remote assistance.
+    VOX_STATUS_KOLT_NOT_PROVISIONED = 23,
+    VOX_STATUS_NOT_PROVISIONED = 24,
+    VOX_STATUS_PROVISIONED = 25,
+
+    VOX_STATUS_RAVO_PROVISIONED = 26,
+    VOX_STATUS_RAVO_NOT_PROVISIONED_NEED_PUBLIC_KEY = 27,
+    VOX_STATUS_RAVO_NOT_PROVISIONED_NEED_PRIVATE_KEY = 28,
+};
