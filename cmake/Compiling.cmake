@@ -44,3 +44,16 @@ function(ravo_harden target)
     target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
     target_link_options(${target} PUBLIC -fstack-protector-strong)
 endfunction()
+
+# An imported target for a DLL that is not built here, from the .def file that lists its functions.
+function(ravo_import_library target def)
+    cmake_path(GET def STEM name)
+    set(library ${PROJECT_BINARY_DIR}/generated/${name}.imports.a)
+    add_custom_command(OUTPUT ${library} DEPENDS ${def} VERBATIM
+        COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --output-lib ${library})
+    add_custom_target(${name}_imports DEPENDS ${library})
+
+    add_library(${target} INTERFACE IMPORTED GLOBAL)
+    target_link_libraries(${target} INTERFACE ${library})
+    add_dependencies(${target} ${name}_imports)
+endfunction()

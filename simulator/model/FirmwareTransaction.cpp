@@ -86,7 +86,8 @@ Firmware::Answer Firmware::begin(const Command& command)
 Firmware::Answer Firmware::exchangeKeys(Transaction& transaction) const
 {
     transaction.expects = transaction.m3;
-    return {SUCCESS, make(messageVersion(), M2_2, m_nonce, encrypted(412))};
+    return {SUCCESS,
+            make(messageVersion(), transaction.m3 == M3_CREATE ? M2_2_CREATE : M2_2_EXCHANGE, m_nonce, encrypted(412))};
 }
 
 Firmware::Answer Firmware::install(Transaction transaction)

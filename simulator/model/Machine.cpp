@@ -49,6 +49,9 @@ Answer Machine::serve(Operation operation, uint32_t argument, const Bytes& data)
     case Operation::CreateServer: return {};
     case Operation::ServerCommand:
         return answerWith(execute({Client{argument}, data}), static_cast<uint32_t>(faults.arrayShape));
+    case Operation::ProtectCaid: return protectCaid(data);
+    case Operation::DestroyCaid: return {server.caids.erase(argument) != 0 ? Verdict::Done : Verdict::Failed};
+    case Operation::Message: return carry(decodeCall(data));
     default: return serveDriver(operation, argument, data);
     }
 }
@@ -89,6 +92,21 @@ Answer Machine::serveDriver(Operation operation, uint32_t argument, const Bytes&
         m_reply.reset();
         return {};
     }
+}
+
+Answer Machine::protectCaid(const Bytes& blob)
+{
+    if (server.protectStatus != 0)
+        return {Verdict::Failed, server.protectStatus};
+    const uint32_t caid = server.protect(blob);
+    return {caid != 0 ? Verdict::Done : Verdict::Failed, caid};
+}
+
+Answer Machine::carry(const Server::Call& call)
+{
+    if (keepsHistory)
+        serverCalls.push_back(call);
+    return answerWith(encode(server.handle(call)));
 }
 
 Answer Machine::control(uint32_t code, const Bytes& input)

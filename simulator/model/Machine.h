@@ -2,6 +2,7 @@
 
 #include "model/Firmware.h"
 #include "model/Link.h"
+#include "model/Server.h"
 
 #include <chrono>
 #include <functional>
@@ -57,15 +58,19 @@ public:
     };
 
     Firmware firmware;
+    Server server;
     Faults faults;
     /// When set, it answers in the firmware's place; no value makes the command fail.
     std::function<std::optional<Bytes>(const Command&)> intercept;
 
     bool keepsHistory = true;
     std::vector<Command> commands;
+    std::vector<Server::Call> serverCalls;
 
 private:
     Answer serveDriver(link::Operation operation, uint32_t argument, const Bytes& data);
+    Answer protectCaid(const Bytes& blob);
+    Answer carry(const Server::Call& call);
     Answer control(uint32_t code, const Bytes& input);
     std::optional<Bytes> execute(const Command& command);
 

@@ -19,7 +19,8 @@ enum Command : uint32_t {
     // The library never looks at the commands of the firmware's messages; these are the simulator's own.
     M2_CREATE = 0xF20,
     M2_EXCHANGE = 0xF21,
-    M2_2 = 0xF22,
+    M2_2_CREATE = 0xF22,
+    M2_2_EXCHANGE = 0xF23,
     M4 = 0xF40,
 };
 

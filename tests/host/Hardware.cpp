@@ -5,6 +5,7 @@
 #include "firmware/transport/QuelWin.h"
 #include "firmware/transport/ZibCommandRemote.h"
 #include "model/Machine.h"
+#include "platform/PCIUtils.h"
 
 using sim::link::Operation;
 using sim::link::Verdict;
@@ -60,4 +61,14 @@ bool brem::ZibCommandRemote::ZibCommand(QuelClientType client, const uint8_t* re
     const auto answer = sim::ask(Operation::ServerCommand, static_cast<uint32_t>(client), {request, request + length});
     response = Buffer(answer.data);
     return answer.verdict == Verdict::Done;
+}
+
+bool PCIUtils::RetrievePCIDevices()
+{
+    const auto* machine = Singleton<sim::Machine>::find();
+    if (!machine)
+        return false;
+    for (const auto& ids : machine->pciDevices())
+        m_hardwareIds.insert(m_hardwareIds.end(), ids.begin(), ids.end());
+    return true;
 }
