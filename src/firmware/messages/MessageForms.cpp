@@ -31,13 +31,14 @@ std::string variable(BufferReader& reader)
 }
 
 /// A record that is not there is printed from wherever the search for it ended. The reader stays at the record's
-/// start, so that the next search goes by the record's own length.
+/// start, so that the next search goes by the record's own length, unless that does not even cover its header.
 template <VlrId Id, Part Print>
 std::string found(BufferReader& reader)
 {
     VlrReader::skipToVlr(reader, Id);
     BufferReader record = reader;
-    return Print(record);
+    const bool leadsOn = reader.peekCast<ZEL_VLR_HEADER_T>()->Length >= sizeof(ZEL_VLR_HEADER_T);
+    return Print(leadsOn ? record : reader);
 }
 
 std::string status(BufferReader& reader)
