@@ -135,6 +135,7 @@ enum Status : uint32_t {
     NOT_SUPPORTED = 10,
     MESSAGE_NOT_FOUND = 11,
     PENDING_MESSAGE_FOUND = 12,
+    OLDEST_PENDING_MESSAGE_FOUND = 13,
 };
 
 } // namespace sim

@@ -56,7 +56,7 @@ Firmware::Answer Firmware::begin(const Command& command)
     const size_t installed = idsOf(command.classId).size();
 
     if (pendingMessage)
-        return refuse(PENDING_MESSAGE_FOUND);
+        return refuse(isOldest ? OLDEST_PENDING_MESSAGE_FOUND : PENDING_MESSAGE_FOUND);
     if (!isRenewal && !hasPlugin(command.classId))
         return refuse(INVALID_PERMIT_CLASS);
     if (m1.u32(72) != (isExchange && speaksFourthFamily() ? 0 : command.classId))
