@@ -1,0 +1,80 @@
+#include "common/Folder.h"
+#include "platform/Certificates.h"
+#include "platform/FacadeFixture.h"
+
+namespace {
+
+using sim::Kind;
+
+/// Firmware that lacks its group certificates, and the files that hold them.
+struct Unprovisioned : Platform {
+    explicit Unprovisioned(Kind machineKind) : Platform(machineKind)
+    {
+        firmware.hasCertificates = false;
+        provide("MOSAGroupParamsFilePath", parameters);
+        provide("MOSAGroupLegacyFilePath", legacyCertificate(1, 'x') + legacy);
+        provide("MOSAGroupX509FilePath", derCertificate("highest") + derCertificate("group-1234"));
+    }
+
+    void provide(const char* key, const std::string& contents)
+    {
+        folder.write(key, contents);
+        settings.setValue(key, folder.utf8(key));
+    }
+
+    std::string delivered() const
+    {
+        return {firmware.deliveredCertificates.begin(), firmware.deliveredCertificates.end()};
+    }
+
+    Folder folder;
+    const std::string parameters = std::string(876, 'p');
+    const std::string legacy = legacyCertificate(0x1234, 'l');
+};
+
+TEST(Initialization, CertificatesAreStillDeliveredAfterAFailedOne)
+{
+    Unprovisioned p(Kind::TarnVo8);
+    p.machine.intercept = [](auto&) { return std::nullopt; };
+    EXPECT_EQ(VOX_REASON(p.vox.GetRavoProvisioningState()), 6U);
+    EXPECT_THAT(p.log.text, HasSubstr("FirmwareCallAttempts=3,"));
+
+    p.machine.intercept = nullptr;
+    EXPECT_EQ(p.vox.GetRavoProvisioningState(), 26U);
+    EXPECT_EQ(p.delivered(), p.parameters + p.legacy);
+}
+
+TEST(Initialization, TheFourthFamilyAlsoGetsItsX509Certificate)
+{
+    Unprovisioned p(Kind::Tarn2);
+    EXPECT_EQ(p.vox.GetRavoProvisioningState(), 26U);
+    EXPECT_THAT(p.delivered(), AllOf(StartsWith(p.parameters + p.legacy), HasSubstr(derCertificate("group-1234"))));
+}
+
+TEST(Initialization, FirmwareThatStillLacksItsCertificatesIsAnError)
+{
+    Unprovisioned p(Kind::Tarn2);
+    p.machine.intercept = [&](const sim::Machine::Command& command) {
+        p.firmware.hasCertificates = false;
+        return p.firmware.execute(command.client, command.request);
+    };
+    EXPECT_EQ(VOX_REASON(p.vox.GetRavoProvisioningState()), 0U);
+    EXPECT_THAT(p.log.text, EndsWith("0 Unexpected state returned from getRavoProvisioningState: 27\n"));
+}
+
+TEST(Initialization, LiteFirmwareMustBeOfVersionThree)
+{
+    Platform p(Kind::TarnVo8);
+    p.machine.intercept = [&](const sim::Machine::Command& command) {
+        sim::Bytes answer = p.firmware.execute(command.client, command.request);
+        return command.request.u32(4) == 0x01000000 ? answer.u8(17, 2) : answer;
+    };
+    EXPECT_EQ(WHAT(AssertException, p.info()), "Unexpected version number");
+
+    p.machine.intercept = nullptr;
+    p.vox.GetMessageVersion();
+    EXPECT_THAT(p.log.text, EndsWith("0 brem::RookVoxAccessImpl::Initialize: VO8-lite confirmed\n"
+                                     "0 brem::RookVoxAccessImpl::Initialize: Finished initialization.\n"));
+}
+
+} // namespace
