@@ -35,14 +35,17 @@ function(ravo_layer name)
         list(TRANSFORM arg_WIN32_SOURCES PREPEND win32/)
         target_sources(${name} PRIVATE ${arg_WIN32_SOURCES})
         target_link_libraries(${name} PUBLIC ${arg_WIN32_USES})
-        ravo_harden(${name})
+        ravo_harden(${name} INTERFACE)
+    else()
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
 endfunction()
 
-function(ravo_harden target)
+# A static library passes the need for the checks' runtime on to whatever links it.
+function(ravo_harden target link_scope)
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fstack-protector-strong>)
     target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-    target_link_options(${target} PUBLIC -fstack-protector-strong)
+    target_link_options(${target} ${link_scope} -fstack-protector-strong)
 endfunction()
 
 # An imported target for a DLL that is not built here, from the .def file that lists its functions.

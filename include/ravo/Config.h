@@ -17,7 +17,8 @@ namespace ravoUtils {
 /// A key is looked up in the values given to setValue, then in the configuration file, then in the built-in
 /// defaults. The file is "ravoProxy.conf" beside the loaded ravoClient.dll, or the one that `ConfigFilePath` names
 /// (UTF-8). The first read that gets that far loads it, once. A missing file is no error; one that does not parse
-/// makes such a read throw a std::exception, and an export that was given the object return STATUS_ERROR.
+/// makes such a read throw a std::exception, and an export that was given the object return STATUS_ERROR. Without
+/// `ConfigFilePath`, such a read also throws while ravoClient.dll is not loaded yet.
 ///
 /// Any number of threads may share an object.
 ///

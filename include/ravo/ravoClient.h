@@ -7,8 +7,9 @@
  * refused. With the COM server (UseQuelServer = 1, the default) the firmware cannot be reached from a thread of the
  * multithreaded apartment. Do not call the library from DllMain, and do not unload it while a call is running.
  *
- * Errors. No exception leaves a function. The log tells the cause of every failure; it is "ravoClient.log" in
+ * Errors. No exception leaves a function. The log tells the cause of a failure; it is "ravoClient.log" in
  * "%LOCALAPPDATA%\Orvane\Ravo Client" unless the settings say otherwise. A log that cannot be written fails the call.
+ * STATUS_ERROR with no log at all points to a configuration file that does not parse: the file names the log.
  *
  * Memory. What the library hands out goes back to the matching ravoDestroy function, before the library is unloaded.
  * What the caller passes in stays the caller's, and is not used after the call.
@@ -26,7 +27,8 @@
 #endif
 
 /* The settings of a call: see <ravo/Config.h>. Null, which is all that C can pass, means the configuration file
- * "ravoProxy.conf" beside the library and the built-in defaults. */
+ * "ravoProxy.conf" beside the library and the built-in defaults. The chipset lists and the way to the firmware
+ * (UseQuelServer, attempts, time-outs) are those of the first call that finds the platform, until unloading. */
 #ifdef __cplusplus
 namespace ravoUtils {
 class Config;
@@ -79,7 +81,7 @@ typedef struct ravoBinary {
     uint8_t data[];
 } ravoBinary;
 
-/* A licensing message on its way. Allocate sizeof(ravoMessageBuffer) + capacity; 8188 holds any message. */
+/* A licensing message on its way. Allocate sizeof(ravoMessageBuffer) + capacity; the direct install uses 8188. */
 typedef struct ravoMessageBuffer {
     uint16_t length;   /* The bytes of the message; 0 means none. */
     uint16_t capacity; /* The bytes that data can hold. The library never changes it. */

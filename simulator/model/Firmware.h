@@ -102,6 +102,7 @@ private:
 
     // FirmwareTransaction.cpp
     Answer licensingMessage(const Command& command);
+    uint32_t objectionTo(const Command& command, const Bytes& capability) const;
     Answer begin(const Command& command);
     Answer exchangeKeys(Transaction& transaction) const;
     Answer install(Transaction transaction);

@@ -34,16 +34,44 @@ Firmware::Answer Firmware::licensingMessage(const Command& command)
     const uint32_t type = bytes.u32(COMMAND);
     if (type == M1_CREATE || type == M1_EXCHANGE)
         return begin(command);
-    if (bytes.u32(NONCE) != m_nonce)
-        return refuse(INVALID_MESSAGE);
+    const bool isFresh = bytes.u32(NONCE) == m_nonce;
     if (type == M5)
-        return confirm();
+        return isFresh ? confirm() : refuse(INVALID_MESSAGE);
 
-    if (!m_transaction || type != m_transaction->expects || command.classId != m_transaction->permit.classId)
-        return refuse(INVALID_MESSAGE);
+    if (!isFresh || !m_transaction || type != m_transaction->expects ||
+        command.classId != m_transaction->permit.classId) {
+        Answer refusal = refuse(INVALID_MESSAGE);
+        refusal.data.append(encrypted(8)); // The answer to M2.1 has this record even when it is empty.
+        return refusal;
+    }
     if (type == M2_1)
         return exchangeKeys(*m_transaction);
-    return install(*std::exchange(m_transaction, std::nullopt));
+    Transaction transaction = std::move(*m_transaction);
+    m_transaction.reset();
+    return install(std::move(transaction));
+}
+
+/// Why an M1 must be refused, or SUCCESS.
+uint32_t Firmware::objectionTo(const Command& command, const Bytes& capability) const
+{
+    const Bytes& m1 = command.data;
+    const bool isOldest = kind == Kind::Fenn;
+    const bool isExchange = m1.u32(COMMAND) == M1_EXCHANGE;
+    const bool isRenewal = command.classId == GROUP_KEY_CLASS && speaksFourthFamily();
+    const size_t installed = idsOf(command.classId).size();
+
+    if (pendingMessage)
+        return isOldest ? OLDEST_PENDING_MESSAGE_FOUND : PENDING_MESSAGE_FOUND;
+    if (!isRenewal && !hasPlugin(command.classId))
+        return INVALID_PERMIT_CLASS;
+    if (m1.u32(72) != (isExchange && speaksFourthFamily() ? 0 : command.classId))
+        return INVALID_MESSAGE;
+    if (capability.u8(0) != 4 || capability.u16(2) != capability.size() ||
+        (isRenewal && capability.size() != GROUP_KEY_CAPABILITY_SIZE))
+        return INVALID_PERMIT;
+    if (isExchange ? installed == 0 : installed == permitsPerClass())
+        return isExchange ? PERMIT_NOT_FOUND : INVALID_PERMIT;
+    return SUCCESS;
 }
 
 Firmware::Answer Firmware::begin(const Command& command)
@@ -51,21 +79,9 @@ Firmware::Answer Firmware::begin(const Command& command)
     const Bytes& m1 = command.data;
     const bool isOldest = kind == Kind::Fenn;
     const bool isExchange = m1.u32(COMMAND) == M1_EXCHANGE;
-    const bool isRenewal = command.classId == GROUP_KEY_CLASS && speaksFourthFamily();
     const Bytes capability = m1.from(isOldest ? 76 : 80);
-    const size_t installed = idsOf(command.classId).size();
-
-    if (pendingMessage)
-        return refuse(isOldest ? OLDEST_PENDING_MESSAGE_FOUND : PENDING_MESSAGE_FOUND);
-    if (!isRenewal && !hasPlugin(command.classId))
-        return refuse(INVALID_PERMIT_CLASS);
-    if (m1.u32(72) != (isExchange && speaksFourthFamily() ? 0 : command.classId))
-        return refuse(INVALID_MESSAGE);
-    if (capability.u8(0) != 4 || capability.u16(2) != capability.size() ||
-        (isRenewal && capability.size() != GROUP_KEY_CAPABILITY_SIZE))
-        return refuse(INVALID_PERMIT);
-    if (isExchange ? installed == 0 : installed == permitsPerClass())
-        return refuse(isExchange ? PERMIT_NOT_FOUND : INVALID_PERMIT);
+    if (const uint32_t objection = objectionTo(command, capability))
+        return refuse(objection);
 
     const bool wantsKeys = speaksFourthFamily() && command.classId != CPU_CLASS;
     const uint32_t m3 = isExchange ? M3_EXCHANGE : M3_CREATE;

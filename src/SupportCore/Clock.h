@@ -10,6 +10,7 @@ struct LocalTime {
 };
 
 LocalTime localTime() noexcept;
+std::chrono::milliseconds timeSince1970() noexcept;
 uint32_t currentThreadId() noexcept;
 void sleep(std::chrono::milliseconds duration);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SupportCore/LogItem.h"
+#include "SupportCore/RecursiveMutex.h"
 
-#include <mutex>
 #include <vector>
 
 /// A place where log lines end up.
@@ -34,7 +34,7 @@ public:
     void RemoveAllOutlets() noexcept;
 
     /// Keeps other threads' lines waiting, so that outlets can be swapped without losing or doubling one.
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Pause() { return std::unique_lock(m_mutex); }
+    [[nodiscard]] std::unique_lock<RecursiveMutex> Pause() { return std::unique_lock(m_mutex); }
 
 private:
     struct Registration {
@@ -47,6 +47,6 @@ private:
     const std::wstring m_prefix;
     // Not a brem::Mutex: every line takes this lock, also those that no outlet wants, and a kernel call for
     // each would cost more than all the rest. Recursive, because an outlet's own failure may be logged.
-    std::recursive_mutex m_mutex;
+    RecursiveMutex m_mutex;
     std::vector<Registration> m_registrations;
 };

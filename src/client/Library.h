@@ -2,14 +2,20 @@
 
 #include "SupportCore/ModuleInfo.h"
 #include "SupportCore/Singleton.h"
+#include "client/HandedOut.h"
 #include "client/utils/LoggerSetup.h"
+#include "platform/CertificateReaderImpl.h"
+#include "platform/VoxAccessImpl.h"
 
 #include <optional>
 
 /// Every process-wide object, in the order of construction. One Library lives from load to unload; making it
 /// touches neither the firmware, the configuration nor the disk.
+///
+/// The order of the locks: moduleInfoLock and the logger's are released before an export takes its own; functionLock
+/// comes before secondLock and before the firmware's cross-process mutex.
 class Library {
-    // First and last to exist: nothing in between may throw from a destructor while the loader is at work.
+    // Made first and destroyed last: no other member may throw from a destructor while the loader is at work.
     std::optional<QuietDestructors> m_inLoader{std::in_place};
 
     LogSink m_logSink{"ravoClient:"};
@@ -19,13 +25,26 @@ public:
     LoggerSetup logger{m_logSink};
 
     brem::Mutex moduleInfoLock;
-
-    // Made by the first call, under moduleInfoLock.
     std::optional<brem::ModuleInfo> moduleInfo;
     std::optional<Singleton<brem::IModuleInfo>> moduleInfoRegistration;
 
+    /// Held by the exports that reach the firmware. It also guards the published configuration.
+    brem::Mutex functionLock;
+    brem::VoxAccessImpl voxAccess{std::make_unique<brem::CertificateReaderImpl>()};
+    std::optional<Singleton<brem::VoxAccess>> voxAccessRegistration;
+
+    brem::Mutex secondLock;
+    std::unique_ptr<HandedOut> handedOut = std::make_unique<HandedOut>();
+
     Library() { m_inLoader.reset(); }
-    ~Library() { m_inLoader.emplace(); }
+
+    ~Library()
+    {
+        m_inLoader.emplace();
+        // Records that the application still holds stay readable: better a leak than memory taken from under it.
+        if (!handedOut->empty())
+            std::ignore = handedOut.release();
+    }
 
     static Library& get() { return Singleton<Library>::getInstance(); }
 

@@ -59,6 +59,13 @@ std::string_view forLog(const std::string& key, std::string_view value)
     return key == setting::MosaRekeyLicense ? "***" : value;
 }
 
+/// As much of a bad line as an error may show.
+std::string_view quotableStart(std::string_view line)
+{
+    constexpr size_t LENGTH = 20;
+    return line.starts_with(setting::MosaRekeyLicense) ? setting::MosaRekeyLicense : line.substr(0, LENGTH);
+}
+
 /// A stream on which a failed read throws, and so cannot pass for the end of the file.
 std::ifstream openForReading(const std::string& name)
 {
@@ -107,14 +114,11 @@ void ConfigMgmt::Load()
 
 void ConfigMgmt::loadLine(std::string_view line)
 {
-    constexpr size_t QUOTED_LENGTH = 20;
-
     if (isBlankOrComment(line))
         return;
     const auto assignment = parseAssignment(line);
     if (!assignment) {
-        throw Exception() << "Check config file. Error while parsing line beginning with: "
-                          << line.substr(0, QUOTED_LENGTH);
+        throw Exception() << "Check config file. Error while parsing line beginning with: " << quotableStart(line);
     }
 
     const auto& [key, value] = *assignment;

@@ -11,7 +11,19 @@ class LoadedClient {
 public:
     explicit LoadedClient(const Folder& folder);
 
-    decltype(&ravoGetClientVersion) getClientVersion;
+    void unload() { m_library.reset(); }
+
+    decltype(&ravoGetClientVersion) getClientVersion = nullptr;
+    decltype(&ravoInit) init = nullptr;
+    decltype(&ravoPermitInstall) permitInstall = nullptr;
+    decltype(&ravoPermitInstallIndirect) permitInstallIndirect = nullptr;
+    decltype(&ravoGetPermitInfo) getPermitInfo = nullptr;
+    decltype(&ravoGetPermitAttribute) getPermitAttribute = nullptr;
+    decltype(&ravoGetPermitInfoCapability) getPermitInfoCapability = nullptr;
+    decltype(&ravoDestroyPermitInfo) destroyPermitInfo = nullptr;
+    decltype(&ravoGetPlatformInfo) getPlatformInfo = nullptr;
+    decltype(&ravoDestroyPlatformInfo) destroyPlatformInfo = nullptr;
+    decltype(&ravoPassThrough) passThrough = nullptr;
 
 private:
     std::shared_ptr<void> m_library;

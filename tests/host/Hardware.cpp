@@ -4,6 +4,7 @@
 #include "SupportCore/Singleton.h"
 #include "firmware/transport/QuelWin.h"
 #include "firmware/transport/ZibCommandRemote.h"
+#include "host/Host.h"
 #include "model/Machine.h"
 #include "platform/PCIUtils.h"
 
@@ -16,6 +17,7 @@ PowerOn::PowerOn(Machine& machine) : m_wiring(std::make_shared<Singleton<Machine
 
 Answer ask(Operation operation, uint32_t argument, const Bytes& data)
 {
+    const host::OutsideLibrary scope;
     Machine* machine = Singleton<Machine>::find();
     return machine ? machine->serve(operation, argument, data) : Answer{Verdict::Failed};
 }

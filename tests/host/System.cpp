@@ -116,6 +116,11 @@ LocalTime localTime() noexcept
     return {2001, 2, 3, 4, 5, 6, 7};
 }
 
+std::chrono::milliseconds timeSince1970() noexcept
+{
+    return floor<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+}
+
 uint32_t currentThreadId() noexcept
 {
     return static_cast<uint32_t>(gettid());

@@ -116,6 +116,7 @@ TEST_F(ConfigFileFormat, TheCredentialStaysOutOfTheLog)
     folder.write("conf", "");
     ASSERT_TRUE(store.Save());
     EXPECT_THAT(folder.text("conf"), HasSubstr("secret"));
+    EXPECT_THAT(WHAT(Exception, load("MosaRekeyLicense secret")), EndsWith(": MosaRekeyLicense"));
     EXPECT_THAT(log.text,
                 AllOf(Not(HasSubstr("secret")), HasSubstr("] A=shown\n"), HasSubstr("] MosaRekeyLicense=***\n"),
                       HasSubstr("Updated line: MosaRekeyLicense=***"), HasSubstr("New line: MosaRekeyLicense=***")));

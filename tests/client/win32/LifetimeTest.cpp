@@ -1,11 +1,31 @@
+#include "client/Round.h"
 #include "client/utils/DataDirectory.h"
-#include "common/LoadedClient.h"
-#include "common/Testing.h"
 #include "common/win32/Process.h"
 
+#include <fcntl.h>
 #include <fstream>
+#include <io.h>
+#include <thread>
+
+using Caller = Application::Caller;
 
 namespace {
+
+/// The machine runs in this process too, and its lock gets a handle when its two threads first meet there.
+constexpr int SIMULATOR_HANDLES = 1;
+
+/// The library and this program share the C runtime's descriptors: puts a read-only one in the place of the log's.
+void breakLog(const Folder& folder)
+{
+    const int readOnly = _wopen(folder.wide("ravoProxy.conf").c_str(), _O_RDONLY);
+    for (int descriptor = 3; descriptor < 32; ++descriptor) {
+        wchar_t path[MAX_PATH] = {};
+        GetFinalPathNameByHandleW(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)), path, MAX_PATH, 0);
+        if (std::wstring_view(path).ends_with(L"client.log"))
+            _dup2(readOnly, descriptor);
+    }
+    _close(readOnly);
+}
 
 TEST(Lifetime, WithoutSettingsTheLogLiesInTheDataDirectory)
 {
@@ -23,15 +43,76 @@ TEST(Lifetime, WithoutSettingsTheLogLiesInTheDataDirectory)
 
 TEST(Lifetime, UnloadingLeavesNothingBehind)
 {
-    const Folder folder;
-    LoadedClient(folder).getClientVersion();
-    const int handles = openHandles();
-
-    for (int round = 0; round < 200; ++round) {
-        LoadedClient(folder).getClientVersion();
+    Application app(sim::Kind::Tarn2, Caller::Device, "ClientFileLogLevel = 2");
+    prepareForRounds(app);
+    const auto reloadAndCall = [&] {
+        app.client.unload();
         ASSERT_EQ(GetModuleHandleW(L"ravoClient.dll"), nullptr);
+        app.client = LoadedClient(app.folder);
+        const std::jthread first(app.client.getClientVersion), second(app.client.getClientVersion);
+        ASSERT_EQ(app.client.init(nullptr), STATUS_OK);
+    };
+    const auto nextTlsIndex = [] {
+        const DWORD index = TlsAlloc();
+        TlsFree(index);
+        return index;
+    };
+    reloadAndCall();
+    const int handles = openHandles();
+    const DWORD tlsIndex = nextTlsIndex();
+
+    for (int round = 0; round < 200; ++round)
+        reloadAndCall();
+    EXPECT_LE(openHandles(), handles + SIMULATOR_HANDLES);
+    EXPECT_EQ(nextTlsIndex(), tlsIndex);
+}
+
+TEST(Lifetime, HeapAndHandlesStayFlatOverTenThousandCalls)
+{
+    for (const Caller caller : {Caller::Device, Caller::Com}) {
+        Application app(sim::Kind::Tarn2, caller, "ClientFileLogLevel = 2");
+        prepareForRounds(app);
+        for (int warmUp = 0; warmUp < 10; ++warmUp)
+            callEveryExport(app);
+        const int handles = openHandles();
+        const size_t heap = heapBytesInUse();
+
+        for (int calls = 0; calls < 5000;)
+            calls += callEveryExport(app);
+        EXPECT_LE(openHandles(), handles + SIMULATOR_HANDLES);
+        EXPECT_LE(heapBytesInUse(), heap + 3000); // Less than the smallest block in each round.
     }
-    EXPECT_EQ(openHandles(), handles);
+}
+
+TEST(Lifetime, ALogThatStopsTakingWritesEndsNoProcess)
+{
+    for (int32_t stage = 0; stage <= 10; ++stage) {
+        Application app(sim::Kind::Tarn2, stage % 2 ? Caller::Device : Caller::Com);
+        app.onStage = [&](int32_t reached) {
+            if (reached == stage)
+                breakLog(app.folder);
+        };
+        EXPECT_EQ(app.install(), STATUS_ERROR) << stage;
+
+        auto response = binary({0});
+        EXPECT_STREQ(app.client.getClientVersion().text, "1.23.216.0");
+        EXPECT_EQ(app.client.init(nullptr), STATUS_ERROR);
+        EXPECT_EQ(app.passThrough({1}, response), STATUS_ERROR);
+        EXPECT_EQ(app.client.getPermitInfo(nullptr), STATUS_INVALID_PARAM);
+        EXPECT_EQ(app.client.getPermitAttribute(nullptr, 0), STATUS_GENERIC_ERROR);
+        EXPECT_EQ(app.client.getPermitInfoCapability(nullptr), nullptr);
+    }
+}
+
+TEST(Lifetime, AStatusStandsWhenItsLineCannotBeWritten)
+{
+    Application app(sim::Kind::Tarn2, Caller::Device, "ClientFileLogLevel = 2");
+    auto response = binary({0});
+    app.client.getClientVersion();
+    breakLog(app.folder);
+    EXPECT_EQ(app.passThrough({1, 2}, response), STATUS_INVALID_BUFFER_SIZE);
+    app.machine.faults.failing = sim::link::Operation::Write;
+    EXPECT_EQ(app.client.init(nullptr), STATUS_MISSING_VOX);
 }
 
 } // namespace

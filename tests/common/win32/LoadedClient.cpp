@@ -26,4 +26,14 @@ LoadedClient::LoadedClient(const Folder& folder)
     m_library.reset(library, FreeLibrary);
 
     bind(getClientVersion, library, "ravoGetClientVersion");
+    bind(init, library, "ravoInit");
+    bind(permitInstall, library, "ravoPermitInstall");
+    bind(permitInstallIndirect, library, "ravoPermitInstallIndirect");
+    bind(getPermitInfo, library, "ravoGetPermitInfo");
+    bind(getPermitAttribute, library, "ravoGetPermitAttribute");
+    bind(getPermitInfoCapability, library, "ravoGetPermitInfoCapability");
+    bind(destroyPermitInfo, library, "ravoDestroyPermitInfo");
+    bind(getPlatformInfo, library, "ravoGetPlatformInfo");
+    bind(destroyPlatformInfo, library, "ravoDestroyPlatformInfo");
+    bind(passThrough, library, "ravoPassThrough");
 }
