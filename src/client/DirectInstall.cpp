@@ -1,8 +1,7 @@
 #include "client/Handlers.h"
-#include "client/InstallLog.h"
+#include "client/Install.h"
 #include "client/Workers.h"
 #include "client/utils/Block.h"
-#include "client/utils/ConfigProvider.h"
 
 namespace {
 
@@ -110,18 +109,13 @@ ravoStatus ravoPermitInstallInternal(void* caid, const ravoPermitInfoDescriptor*
         LOG.payload("payload2", payload2);
         LOG.options(callback, config);
 
-        ConfigProvider settings(config);
-        settings.publish();
-        brem::VoxAccess& platform = Singleton<brem::VoxAccess>::getInstance();
-        PlatformInfo info;
-        platform.GetPlatformInfo(info);
-        const ServerLink server{messageFunction, LOG.identifyProtocol(info), caid, settings.config(), payload1,
-                                payload2};
-        const MessageType type = LOG.identifyMessageType(info, *descriptor);
+        InstallSite site(LOG, config);
+        const ServerLink server{messageFunction, site.protocol, caid, site.settings.config(), payload1, payload2};
+        const MessageType type = site.identifyMessageType(*descriptor);
 
         const auto message = MakeBlock<ravoMessageBuffer>(CAPACITY);
         message->capacity = CAPACITY;
-        const Transaction transaction{platform, *message, *descriptor, *capability, callback};
+        const Transaction transaction{site.platform, *message, *descriptor, *capability, callback};
         return type == MessageType::Recovery ? recover(transaction, server) : install(transaction, server, type);
     });
 }

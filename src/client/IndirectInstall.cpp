@@ -1,7 +1,6 @@
 #include "client/Handlers.h"
-#include "client/InstallLog.h"
+#include "client/Install.h"
 #include "client/Workers.h"
-#include "client/utils/ConfigProvider.h"
 
 namespace {
 
@@ -72,15 +71,9 @@ ravoStatus ravoPermitInstallIndirectInternal(ravoMessageBuffer* message, const r
         LOG.payload("payload", payload);
         LOG.options(callback, config);
 
-        ConfigProvider settings(config);
-        settings.publish();
-        brem::VoxAccess& platform = Singleton<brem::VoxAccess>::getInstance();
-        PlatformInfo info;
-        platform.GetPlatformInfo(info);
-        const ProtocolIndex protocol = LOG.identifyProtocol(info);
-
-        const Transaction transaction{platform, *message, *descriptor, *capability, callback};
-        return message->length == 0 ? begin(transaction, LOG.identifyMessageType(info, *descriptor))
-                                    : proceed(transaction, protocol);
+        const InstallSite site(LOG, config);
+        const Transaction transaction{site.platform, *message, *descriptor, *capability, callback};
+        return message->length == 0 ? begin(transaction, site.identifyMessageType(*descriptor))
+                                    : proceed(transaction, site.protocol);
     });
 }

@@ -1,6 +1,8 @@
 #include "common/Folder.h"
+#include "firmware/transport/ZibCommandRemote.h"
 #include "platform/Certificates.h"
 #include "platform/FacadeFixture.h"
+#include "platform/RookVoxAccessImpl.h"
 
 namespace {
 
@@ -75,6 +77,24 @@ TEST(Initialization, LiteFirmwareMustBeOfVersionThree)
     p.vox.GetMessageVersion();
     EXPECT_THAT(p.log.text, EndsWith("0 brem::RookVoxAccessImpl::Initialize: VO8-lite confirmed\n"
                                      "0 brem::RookVoxAccessImpl::Initialize: Finished initialization.\n"));
+}
+
+TEST(Initialization, ThePlatformObjectAlsoServesWhatTheFacadeCannotAsk)
+{
+    Platform p(Kind::TarnV3);
+    p.firmware.permits = {{.id = 1, .classId = 0, .capability = sim::record(4, 20).u32(8, 77)}};
+    brem::RookVoxAccessImpl object(std::make_unique<brem::ZibCommandRemote>(), nullptr);
+    object.Initialize(PlatformType::TARN);
+
+    uint8_t major = 0;
+    EXPECT_EQ(object.GetPlatformVersion(major), 0U);
+    EXPECT_EQ(major, 3);
+
+    std::vector<PermitInfo> permits;
+    object.CommonVoxAccess::GetPermitInfo(permits);
+    ASSERT_EQ(permits.size(), 1U);
+    EXPECT_EQ(permits[0].FeatureID, 77U);
+    EXPECT_FALSE(permits[0].IsActive);
 }
 
 } // namespace

@@ -37,12 +37,16 @@ protected:
     {
         SCOPED_TRACE(line);
         machine.faults = faults;
-        call(); // Windows opens some handles for good when it first takes a path.
-        const int handles = openHandles();
         log.text.clear();
-        EXPECT_EQ(call(), std::nullopt);
+
+        // The system and the simulator open a handle for good now and then; a leak opens one every time.
+        constexpr int CALLS = 4;
+        call();
+        const int handles = openHandles();
+        for (int i = 0; i < CALLS; ++i)
+            EXPECT_EQ(call(), std::nullopt);
         EXPECT_THAT(log.text, HasSubstr(line));
-        EXPECT_EQ(openHandles(), handles);
+        EXPECT_LT(openHandles(), handles + CALLS);
 
         machine.faults = {};
         EXPECT_NE(call(), std::nullopt);

@@ -1,4 +1,4 @@
-#include "client/InstallLog.h"
+#include "client/Install.h"
 
 #include "client/utils/PlatformUtils.h"
 
@@ -33,21 +33,6 @@ void InstallLog::options(ravoCallback callback, const ravoConfig* config) const
     info("config=", Hex{config});
 }
 
-ProtocolIndex InstallLog::identifyProtocol(const PlatformInfo& platform) const
-{
-    const ProtocolIndex protocol = ravoUtils::PlatformUtils::getProtocolType(platform.Type);
-    info("Identified platform=", protocol);
-    return protocol;
-}
-
-MessageType InstallLog::identifyMessageType(const PlatformInfo& platform, const ravoPermitInfoDescriptor& permit) const
-{
-    const MessageType requested = permit.permitId == RAVO_NEW_PERMIT ? MessageType::Create : MessageType::Exchange;
-    const MessageType type = platform.PendingMessage ? MessageType::Recovery : requested;
-    info("Identified message type=", type);
-    return type;
-}
-
 ravoStatus InstallLog::stepFailed(const char* step, ravoStatus status) const noexcept
 {
     return fail(status, step, " error, status =", status);
@@ -60,4 +45,22 @@ ravoStatus InstallLog::confirm(const Transaction& transaction, const char* opera
                     ". Status: STATUS_ERROR.");
     }
     return succeed(STATUS_OK, "Operation successful. Status: STATUS_OK.");
+}
+
+InstallSite::InstallSite(const InstallLog& log, ravoConfig* config) : settings(config), m_log(log)
+{
+    settings.publish();
+    PlatformInfo info;
+    platform.GetPlatformInfo(info);
+    m_hasPendingMessage = info.PendingMessage;
+    protocol = ravoUtils::PlatformUtils::getProtocolType(info.Type);
+    m_log.info("Identified platform=", protocol);
+}
+
+MessageType InstallSite::identifyMessageType(const ravoPermitInfoDescriptor& permit) const
+{
+    const MessageType requested = permit.permitId == RAVO_NEW_PERMIT ? MessageType::Create : MessageType::Exchange;
+    const MessageType type = m_hasPendingMessage ? MessageType::Recovery : requested;
+    m_log.info("Identified message type=", type);
+    return type;
 }

@@ -2,9 +2,10 @@
 
 #include "client/Transaction.h"
 #include "client/utils/CallLog.h"
+#include "client/utils/ConfigProvider.h"
 #include "firmware/messages/MessageUtils.h"
 
-/// What the direct and the indirect install both find out and log.
+/// The lines that the direct and the indirect install both write.
 class InstallLog : public CallLog {
 public:
     explicit constexpr InstallLog(const char* function) noexcept : CallLog(function, LineForm::Tagged) {}
@@ -14,11 +15,24 @@ public:
     void payload(const char* name, const ravoBinary* payload) const;
     void options(ravoCallback callback, const ravoConfig* config) const;
 
-    ProtocolIndex identifyProtocol(const PlatformInfo& platform) const;
-    /// A transaction that was cut off comes before the one that is asked for.
-    MessageType identifyMessageType(const PlatformInfo& platform, const ravoPermitInfoDescriptor& permit) const;
-
     ravoStatus stepFailed(const char* step, ravoStatus status) const noexcept;
     /// The last step. `operation` names the transaction in the line of a failure.
     ravoStatus confirm(const Transaction& transaction, const char* operation) const;
+};
+
+/// Where an install takes place. Making one publishes the call's settings and asks the firmware how it stands.
+class InstallSite {
+public:
+    InstallSite(const InstallLog& log, ravoConfig* config);
+
+    /// A transaction that was cut off comes before the one that is asked for.
+    MessageType identifyMessageType(const ravoPermitInfoDescriptor& permit) const;
+
+    ConfigProvider settings;
+    brem::VoxAccess& platform = Singleton<brem::VoxAccess>::getInstance();
+    ProtocolIndex protocol{};
+
+private:
+    const InstallLog& m_log;
+    bool m_hasPendingMessage = false;
 };
