@@ -2,12 +2,14 @@
 
 #include "common/win32/Process.h"
 
+#include <bit>
+
 namespace {
 
 template <class Function>
 void bind(Function& function, void* library, const char* name)
 {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name)));
+    function = std::bit_cast<Function>(GetProcAddress(static_cast<HMODULE>(library), name));
     if (!function)
         throw std::runtime_error(std::string("ravoClient.dll does not export ") + name);
 }
