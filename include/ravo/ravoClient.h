@@ -168,7 +168,8 @@ enum ravoStage {
     RAVO_STAGE_SENDING_M5 = 10
 };
 
-/* Is told each ravoStage, on the calling thread. It may call the library's queries. */
+/* Is told each ravoStage, on the calling thread. It may call the library's queries. A C++ exception that leaves it
+ * ends the install with STATUS_ERROR. */
 typedef void (*ravoCallback)(int32_t stage);
 
 /* ---- Functions --------------------------------------------------------------------------------------------------- */

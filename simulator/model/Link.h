@@ -27,6 +27,7 @@ enum class Verdict : uint32_t {
     Done,
     Failed,
     Silent, ///< The transfer stays pending until it is cancelled.
+    Throws, ///< The module that asked raises the structured exception in `value`; for 0, it throws one of its own.
 };
 
 /// The ways in which the COM server can hand over a reply.

@@ -44,6 +44,8 @@ Answer Machine::serve(Operation operation, uint32_t argument, const Bytes& data)
         return {Verdict::Failed};
     if (operation == faults.silent)
         return {Verdict::Silent};
+    if (operation == faults.throwing)
+        return {Verdict::Throws, faults.exceptionCode};
 
     switch (operation) {
     case Operation::CreateServer: return {};

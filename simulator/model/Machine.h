@@ -29,6 +29,8 @@ struct Faults {
 
     std::optional<link::Operation> failing = {};
     std::optional<link::Operation> silent = {};
+    std::optional<link::Operation> throwing = {}; ///< For the proxy library, under Wine.
+    uint32_t exceptionCode = 0;
     std::chrono::milliseconds cancelTime{0};
     size_t versionSize = 5;
     size_t connectSize = 5;

@@ -17,7 +17,13 @@ Answer ask(link::Operation operation, uint32_t argument, const Bytes& data)
         return {link::Verdict::Failed};
 
     const Bytes answer(room.get(), room.get() + size);
-    return {link::Verdict{answer.u32(0)}, answer.u32(4), answer.from(sizeof(link::AnswerHeader))};
+    const link::Verdict verdict{answer.u32(0)};
+    const uint32_t value = answer.u32(4);
+    if (verdict == link::Verdict::Throws && value == 0)
+        throw std::runtime_error("the proxy's own");
+    if (verdict == link::Verdict::Throws)
+        RaiseException(value, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    return {verdict, value, answer.from(sizeof(link::AnswerHeader))};
 }
 
 } // namespace sim

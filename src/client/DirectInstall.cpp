@@ -1,3 +1,4 @@
+#include "client/Foreign.h"
 #include "client/Handlers.h"
 #include "client/Install.h"
 #include "client/Workers.h"
@@ -34,8 +35,12 @@ struct ServerLink {
     /// Replaces the message with the server's answer. `failure` starts the line that is logged when it cannot.
     Result send(ravoMessageBuffer& message, const ravoBinary* payload, const char* failure) const
     {
-        const uint64_t packed = messageFunction(static_cast<uint32_t>(protocol), caid, &message, payload, &config);
-        const Result result{static_cast<ravoStatus>(packed), static_cast<uint16_t>(packed >> 32)};
+        Result result{};
+        result.status = CallForeign([&] {
+            const uint64_t packed = messageFunction(static_cast<uint32_t>(protocol), caid, &message, payload, &config);
+            result.error = static_cast<uint16_t>(packed >> 32);
+            return static_cast<ravoStatus>(packed);
+        });
         if (result.status != STATUS_OK)
             return LOG.fail(result, failure, " error, status =", result.status, ", error=", result.error);
 

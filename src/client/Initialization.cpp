@@ -1,4 +1,5 @@
 #include "SupportCore/ResourceException.h"
+#include "client/Foreign.h"
 #include "client/Workers.h"
 #include "client/utils/Block.h"
 #include "client/utils/CallLog.h"
@@ -16,7 +17,13 @@ constexpr ravoStatus STATUS_NEED_MOSA_REKEY = 16;
 /// Owns what a successful ravoCaidProtect gave, even if that is null.
 struct Caid {
     explicit Caid(void* made) noexcept : handle(made) {}
-    ~Caid() { ravoCaidDestroy(handle); }
+    ~Caid()
+    {
+        try {
+            CallForeign([this] { return ravoCaidDestroy(handle); });
+        } catch (...) { // NOLINT(bugprone-empty-catch): the call's status is decided, and it stands.
+        }
+    }
     Caid(const Caid&) = delete;
     Caid& operator=(const Caid&) = delete;
 
@@ -116,7 +123,7 @@ ravoStatus initializePlatform(brem::VoxAccess& platform, ravoConfig* config)
     // Declared first, so that it outlives the caid: the proxy may keep a pointer into it.
     const brem::SecureBuffer blob = caidBlob();
     void* handle = nullptr;
-    if (const ravoStatus status = ravoCaidProtect(blob.data(), &handle))
+    if (const ravoStatus status = CallForeign([&] { return ravoCaidProtect(blob.data(), &handle); }))
         return LOG.fail(status, "Error while protecting caid: ", status);
     const Caid caid(handle);
 

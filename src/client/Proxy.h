@@ -2,7 +2,7 @@
 
 #include "ravo/ravoClient.h"
 
-// What the library imports from ravoProxy.dll, which talks to the licensing server.
+// What the library imports from ravoProxy.dll, which talks to the licensing server. Call it through CallForeign.
 extern "C" {
 
 /// Sends the buffer's message and puts the server's answer in its place. `payload` may be null.

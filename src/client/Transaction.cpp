@@ -1,6 +1,7 @@
 #include "client/Transaction.h"
 
 #include "SupportCore/Clock.h"
+#include "client/Foreign.h"
 #include "client/utils/CallLog.h"
 
 /// The room for a message of the firmware.
@@ -112,8 +113,12 @@ VOX_STATUS Transaction::HandleM5() const
 
 void Transaction::report(ravoStage stage) const
 {
-    if (callback)
+    if (!callback)
+        return;
+    CallForeign([&] {
         callback(stage);
+        return STATUS_OK;
+    });
 }
 
 ravoStatus Transaction::deliver(const Answer& answer, ravoStage stage) const

@@ -1,7 +1,8 @@
-// Stands in for the imports from ravoProxy.dll.
+// Stands in for the imports from ravoProxy.dll, and for the guard around them.
 
 #include "client/Proxy.h"
 
+#include "client/Foreign.h"
 #include "host/Host.h"
 #include "model/Proxy.h"
 
@@ -14,6 +15,11 @@ auto outside(auto function, auto... arguments)
 }
 
 } // namespace
+
+ravoStatus CallForeign(Work call)
+{
+    return call();
+}
 
 uint64_t ravoMessage(uint32_t protocol, void* caid, ravoMessageBuffer* buffer, const ravoBinary* payload,
                      ravoConfig* config)
