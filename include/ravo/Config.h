@@ -7,8 +7,6 @@
 #include <mutex>
 #include <string>
 
-class ConfigMgmt;
-
 namespace ravoUtils {
 
 /// The settings that an application hands to ravoInit and to the two install functions, which hand it on to the
@@ -51,16 +49,18 @@ public:
     virtual void freeString(std::string* text);
 
 private:
+    class FileStore;
+
     void registerKeys();
     bool getRawValue(const std::string& key, std::string& out);
-    ConfigMgmt* fileStore();
+    FileStore* fileStore();
     template <class Number>
     bool getNumber(const std::string& key, Number& out, const Number* fallback);
 
     std::list<std::string> m_knownKeys;
     std::map<std::string, std::string> m_overrides;
     std::map<std::string, std::string> m_defaults;
-    std::unique_ptr<ConfigMgmt> m_fileStore;
+    std::unique_ptr<FileStore> m_fileStore;
     std::mutex m_mutex; // Guards the overrides and the file store: every export reads the log level unserialised.
 };
 

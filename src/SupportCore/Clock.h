@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace os {
+namespace os::inline ravo {
 
 struct LocalTime {
     unsigned year, month, day, hour, minute, second, millisecond;
@@ -14,4 +14,4 @@ std::chrono::milliseconds timeSince1970() noexcept;
 uint32_t currentThreadId() noexcept;
 void sleep(std::chrono::milliseconds duration);
 
-} // namespace os
+} // namespace os::inline ravo

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+inline namespace ravo {
+
 /// Appends the text of a value. Each value gets a fresh stream, so no manipulator carries over to the next.
 template <class T>
 std::string& operator<<(std::string& text, const T& value)
@@ -90,6 +92,8 @@ public:
 private:
     uint32_t m_lastError;
 };
+
+} // namespace ravo
 
 namespace brem {
 

@@ -57,6 +57,8 @@ void File::fail(const char* text) const
 
 } // namespace brem
 
+inline namespace ravo {
+
 void ReadWholeFile(brem::FileBase& file, brem::Buffer& destination)
 {
     if (destination.data())
@@ -70,3 +72,5 @@ void ReadWholeFile(brem::FileBase& file, brem::Buffer& destination)
         throw;
     }
 }
+
+} // namespace ravo

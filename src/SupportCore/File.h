@@ -36,5 +36,9 @@ private:
 
 } // namespace brem
 
+inline namespace ravo {
+
 /// Fills an empty buffer with the file's bytes. After a failure the buffer holds none of them.
 void ReadWholeFile(brem::FileBase& file, brem::Buffer& destination);
+
+} // namespace ravo

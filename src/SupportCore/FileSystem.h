@@ -8,10 +8,14 @@
 #include <string>
 #include <string_view>
 
+inline namespace ravo {
+
 /// Creates the directory and its missing parents. Returns whether it exists afterwards.
 bool createDirectoryRecursive(const std::wstring& path);
 
-namespace os {
+} // namespace ravo
+
+namespace os::inline ravo {
 
 enum class SeekOrigin { Start, End };
 
@@ -44,4 +48,4 @@ private:
     int m_descriptor = -1;
 };
 
-} // namespace os
+} // namespace os::inline ravo

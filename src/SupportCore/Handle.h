@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace os {
+namespace os::inline ravo {
 
 bool closeHandle(void* handle) noexcept;
 
@@ -13,4 +13,4 @@ struct HandleCloser {
 /// An owned kernel object. "None" is always null, never the system's invalid-handle value.
 using Handle = std::unique_ptr<void, HandleCloser>;
 
-} // namespace os
+} // namespace os::inline ravo

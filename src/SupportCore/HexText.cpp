@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+inline namespace ravo {
+
 std::string ToHexString(std::span<const uint8_t> bytes)
 {
     constexpr const char* DIGITS = "0123456789ABCDEF";
@@ -48,3 +50,5 @@ bool HexEncodedToByteArray(const std::string& text, uint8_t* out, uint32_t outSi
     }
     return true;
 }
+
+} // namespace ravo

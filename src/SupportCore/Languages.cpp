@@ -2,6 +2,8 @@
 
 #include "SupportCore/Exception.h"
 
+inline namespace ravo {
+
 LanguageIndex GetLanguageIndex(uint16_t languageId)
 {
     constexpr unsigned PRIMARY_BITS = 10;
@@ -52,3 +54,5 @@ ResourceLibraryMap BuildResourceLibraryMap()
     }
     return libraries;
 }
+
+} // namespace ravo

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+inline namespace ravo {
+
 enum LanguageIndex : uint32_t { EN_US = 0, ES_ES = 1, PT_BR = 2, ES_MX = 3, DE_DE = 4, PL_PL = 5 };
 
 constexpr LanguageIndex DEFAULT_LANGUAGE = EN_US;
@@ -26,3 +28,5 @@ std::list<LanguageIndex> GetLanguageFallback(LanguageIndex language);
 std::wstring BuildResourceLibraryName(const std::wstring& baseName, LanguageIndex language);
 /// For each language the libraries to try, in order.
 ResourceLibraryMap BuildResourceLibraryMap();
+
+} // namespace ravo

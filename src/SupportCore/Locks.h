@@ -44,6 +44,8 @@ public:
 
 } // namespace brem
 
+inline namespace ravo {
+
 /// Holds a lock for a scope. Throws brem::LockedException when the lock is busy, Exception when it fails.
 class ScopedLock {
 public:
@@ -56,3 +58,5 @@ private:
     brem::Waitable& m_lock;
     UnwindWatch m_unwind;
 };
+
+} // namespace ravo

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+inline namespace ravo {
+
 enum class LogLevel : uint32_t { Debug = 0, Info = 1, Error = 2, Fatal = 3 };
 
 /// One number or address in hexadecimal: `item << Hex{status}`.
@@ -92,3 +94,5 @@ void TryToLog(F writeLines) noexcept
     } catch (...) { // NOLINT(bugprone-empty-catch): there is nowhere left to report it.
     }
 }
+
+} // namespace ravo

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+inline namespace ravo {
+
 /// An outlet that drops the lines below a threshold, which all outlets of type T share.
 template <class T>
 class OutletBase : public LogOutlet {
@@ -58,3 +60,5 @@ private:
     mutable std::mutex m_mutex;
     std::wstring m_text;
 };
+
+} // namespace ravo

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+inline namespace ravo {
+
 /// A place where log lines end up.
 class LogOutlet {
 public:
@@ -50,3 +52,5 @@ private:
     RecursiveMutex m_mutex;
     std::vector<Registration> m_registrations;
 };
+
+} // namespace ravo

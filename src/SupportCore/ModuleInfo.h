@@ -2,6 +2,8 @@
 
 #include <string>
 
+inline namespace ravo {
+
 using ModuleHandle = void*;
 
 /// The directory, with its trailing separator, of a module that is loaded already. These throw SysException.
@@ -9,6 +11,8 @@ std::wstring getModuleDirectory(const std::wstring& moduleName);
 std::wstring getModulePath(ModuleHandle module);
 /// The last component of the module's path.
 std::wstring getModuleFileName(ModuleHandle module);
+
+} // namespace ravo
 
 namespace brem {
 

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <mutex>
 
+inline namespace ravo {
+
 /// In place of std::recursive_mutex, which MinGW never destroys: once two threads had met at one, every unloading
 /// of the library would leave a handle behind.
 class RecursiveMutex {
@@ -34,3 +36,5 @@ private:
     std::atomic<uint32_t> m_owner = NOBODY;
     unsigned m_depth = 0;
 };
+
+} // namespace ravo

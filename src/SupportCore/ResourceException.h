@@ -4,6 +4,8 @@
 
 #include <list>
 
+inline namespace ravo {
+
 /// The second exception branch: a failure told by numbers and by the names or values that it is about.
 /// A handler for Exception does not catch it.
 class ResourceException : public BaseException {
@@ -73,6 +75,8 @@ class MissingFileError : public ResourceExceptionStream<MissingFileError, Resour
 public:
     uint32_t reason = 0;
 };
+
+} // namespace ravo
 
 namespace brem {
 

@@ -3,6 +3,8 @@
 #include "SupportCore/Languages.h"
 #include "SupportCore/ModuleInfo.h"
 
+inline namespace ravo {
+
 /// Finds a string in the resource libraries of a language, else in those of the default language.
 class ResourceLoader {
 public:
@@ -28,3 +30,5 @@ private:
     ResourceLibraryMap m_libraries;
     std::map<std::wstring, ModuleHandle> m_loaded;
 };
+
+} // namespace ravo

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+inline namespace ravo {
+
 /// Publishes an instance of T, which it does not own, for as long as this registration lives.
 template <class T>
 class Singleton {
@@ -34,3 +36,5 @@ public:
 private:
     static inline std::atomic<T*> s_instance = nullptr;
 };
+
+} // namespace ravo

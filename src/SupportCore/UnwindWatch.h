@@ -3,6 +3,8 @@
 #include <atomic>
 #include <exception>
 
+inline namespace ravo {
+
 /// While one of these lives, no destructor throws. The library holds one as it loads and unloads, where an
 /// exception would run into the loader.
 class QuietDestructors {
@@ -28,3 +30,5 @@ private:
     // in both modules for good.
     int m_inFlight = std::uncaught_exceptions();
 };
+
+} // namespace ravo

@@ -4,6 +4,8 @@
 
 #include <map>
 
+inline namespace ravo {
+
 /// Settings in memory. Bounds are inclusive, a default is taken unchecked, and a failed read leaves `out` alone.
 class ConfigMemory : public IConfig {
 public:
@@ -26,3 +28,5 @@ protected:
 
     Values m_values;
 };
+
+} // namespace ravo

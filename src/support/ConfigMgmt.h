@@ -4,6 +4,8 @@
 
 #include <iosfwd>
 
+inline namespace ravo {
+
 /// Settings from a file of `key = value` lines and `#` comments. Double quotes around a value keep its blanks.
 class ConfigMgmt : public ConfigMemory {
 public:
@@ -26,3 +28,5 @@ private:
 
     std::string m_fileName;
 };
+
+} // namespace ravo

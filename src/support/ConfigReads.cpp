@@ -5,6 +5,7 @@
 #include "support/IConfig.h"
 #include "support/Values.h"
 
+inline namespace ravo {
 namespace {
 
 template <class T>
@@ -58,3 +59,5 @@ std::optional<std::string> FindConfigString(const std::string& key)
         return std::nullopt;
     return text;
 }
+
+} // namespace ravo

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+inline namespace ravo {
+
 // Reads of the configuration that the running export has published. A bad value throws ConfigError, and so does
 // a missing one when `fallback` is null.
 
@@ -15,3 +17,5 @@ std::string GetConfigString(const std::string& key, const char* fallback);
 
 /// For a setting that may be missing.
 std::optional<std::string> FindConfigString(const std::string& key);
+
+} // namespace ravo

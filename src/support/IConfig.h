@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+inline namespace ravo {
+
 /// Settings by key. Keys and values are byte strings, compared exactly.
 ///
 /// A read returns false for a missing key without a default, and for a value that is unreadable, out of bounds or
@@ -27,3 +29,5 @@ public:
     virtual bool Save() = 0;
     virtual void Load() = 0;
 };
+
+} // namespace ravo

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+inline namespace ravo {
+
 std::optional<int32_t> ReadNumber(std::string_view text)
 {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
@@ -13,3 +15,5 @@ std::optional<int32_t> ReadNumber(std::string_view text)
         return std::nullopt;
     return number;
 }
+
+} // namespace ravo

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+inline namespace ravo {
+
 /// Reads a signed 32-bit decimal number as a stream does: white space, a sign, then digits up to the first other
 /// character. "7abc" is 7 and "0x10" is 0.
 std::optional<int32_t> ReadNumber(std::string_view text);
@@ -25,3 +27,5 @@ bool TakeDefault(T& out, const T* fallback)
         out = *fallback;
     return fallback != nullptr;
 }
+
+} // namespace ravo

@@ -47,6 +47,8 @@ using Utf8 = std::wstring_convert<std::codecvt_utf8<wchar_t>>;
 
 } // namespace
 
+inline namespace ravo {
+
 std::wstring Utf8ToWide(std::string_view text)
 {
     return Utf8("", L"").from_bytes(text.begin(), text.end());
@@ -75,6 +77,8 @@ std::wstring getModuleDirectory(const std::wstring&)
         throw SysException() << "not loaded";
     return host::moduleDirectory;
 }
+
+} // namespace ravo
 
 std::wstring getDataFilePath(const std::wstring& fileName)
 {
@@ -109,7 +113,7 @@ LockResult GlobalMutex::Lock(uint32_t timeout)
 
 } // namespace brem
 
-namespace os {
+namespace os::inline ravo {
 
 LocalTime localTime() noexcept
 {
@@ -195,4 +199,4 @@ bool AppendFile::write(std::string_view text) const
     return ::write(m_descriptor, text.data(), text.size()) >= 0;
 }
 
-} // namespace os
+} // namespace os::inline ravo

@@ -8,7 +8,7 @@
 #undef LoadString
 #undef SendMessage
 
-namespace os {
+namespace os::inline ravo {
 
 template <auto Release>
 struct Releaser {
@@ -41,4 +41,4 @@ private:
     typename Owner::pointer m_resource = nullptr;
 };
 
-} // namespace os
+} // namespace os::inline ravo

@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace os {
+namespace os::inline ravo {
 
 LocalTime localTime() noexcept
 {
@@ -33,4 +33,4 @@ void sleep(std::chrono::milliseconds duration)
     Sleep(static_cast<DWORD>(duration.count()));
 }
 
-} // namespace os
+} // namespace os::inline ravo

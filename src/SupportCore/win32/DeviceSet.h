@@ -4,7 +4,7 @@
 
 #include <setupapi.h>
 
-namespace os {
+namespace os::inline ravo {
 
 using DeviceSet = Owned<HDEVINFO, SetupDiDestroyDeviceInfoList>;
 
@@ -14,4 +14,4 @@ inline DeviceSet presentDevices(const GUID* guid, const wchar_t* enumerator, DWO
     return DeviceSet(nullIfInvalid(SetupDiGetClassDevsW(guid, enumerator, nullptr, DIGCF_PRESENT | flags)));
 }
 
-} // namespace os
+} // namespace os::inline ravo

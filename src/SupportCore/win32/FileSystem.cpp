@@ -10,6 +10,8 @@
 #include <shlwapi.h>
 #include <sys/stat.h>
 
+inline namespace ravo {
+
 bool createDirectoryRecursive(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -22,7 +24,9 @@ bool createDirectoryRecursive(const std::wstring& path)
     return CreateDirectoryW(path.c_str(), nullptr);
 }
 
-namespace os {
+} // namespace ravo
+
+namespace os::inline ravo {
 
 bool closeHandle(void* handle) noexcept
 {
@@ -98,4 +102,4 @@ bool AppendFile::write(std::string_view text) const
     return _write(m_descriptor, text.data(), static_cast<unsigned>(text.size())) >= 0;
 }
 
-} // namespace os
+} // namespace os::inline ravo

@@ -5,6 +5,7 @@
 
 #include <shlwapi.h>
 
+inline namespace ravo {
 namespace {
 
 std::wstring fullPathOf(ModuleHandle module)
@@ -43,3 +44,5 @@ std::wstring getModuleFileName(ModuleHandle module)
 {
     return PathFindFileNameW(fullPathOf(module).c_str());
 }
+
+} // namespace ravo

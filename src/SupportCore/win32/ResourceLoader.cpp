@@ -3,6 +3,8 @@
 #include "SupportCore/Exception.h"
 #include "SupportCore/win32/Api.h"
 
+inline namespace ravo {
+
 LanguageIndex GetLanguageIndex()
 {
     return GetLanguageIndex(GetUserDefaultLangID());
@@ -49,3 +51,5 @@ ModuleHandle ResourceLoader::GetLibrary(const std::wstring& name)
         entry->second = LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     return entry->second;
 }
+
+} // namespace ravo

@@ -2,6 +2,7 @@
 
 #include "SupportCore/win32/Api.h"
 
+inline namespace ravo {
 namespace {
 
 // Asked of Windows: MinGW's standard library knows no locale but "C".
@@ -55,3 +56,5 @@ std::string ToNarrow(std::wstring_view text)
     bytes.resize(length);
     return bytes;
 }
+
+} // namespace ravo

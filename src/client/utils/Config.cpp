@@ -69,6 +69,12 @@ bool lookUp(const std::map<std::string, std::string>& values, const std::string&
 
 } // namespace
 
+/// Keeps the store's name out of the public header.
+class Config::FileStore : public ConfigMgmt {
+public:
+    using ConfigMgmt::ConfigMgmt;
+};
+
 Config::Config()
 {
     registerKeys();
@@ -137,12 +143,12 @@ bool Config::getRawValue(const std::string& key, std::string& out)
     const std::lock_guard lock(m_mutex);
     if (lookUp(m_overrides, key, out))
         return true;
-    ConfigMgmt* file = fileStore();
+    FileStore* file = fileStore();
     return (file && file->getString(key, out, nullptr, nullptr)) || lookUp(m_defaults, key, out);
 }
 
 /// Null while the file is missing; the next lookup then tries again.
-ConfigMgmt* Config::fileStore()
+Config::FileStore* Config::fileStore()
 {
     if (m_fileStore)
         return m_fileStore.get();
@@ -151,7 +157,7 @@ ConfigMgmt* Config::fileStore()
     if (!lookUp(m_overrides, setting::ConfigFilePath, path))
         path = WideToUtf8(defaultFilePath());
     try {
-        m_fileStore = std::make_unique<ConfigMgmt>(path);
+        m_fileStore = std::make_unique<FileStore>(path);
         return m_fileStore.get();
     } catch (const MissingFileError&) {
         return nullptr;
