@@ -31,6 +31,8 @@ std::optional<uint32_t> read(const Handle& file, uint8_t* buffer, uint32_t count
 std::wstring appendPath(const std::wstring& path, const std::wstring& more);
 /// A UTF-8 path in the form in which the standard library opens it whole.
 std::filesystem::path nativePath(const std::string& utf8);
+/// The same text for paths that differ only in letter case, separators or dots.
+std::wstring comparablePath(const std::wstring& path);
 
 /// A text file that is appended to while others may read and write it.
 class AppendFile {

@@ -23,8 +23,18 @@ std::string narrowLines(std::wstring_view text)
 
 } // namespace
 
+std::wstring FileLogOutlet::LockName(const std::wstring& path)
+{
+    // A path is too long for a name. FNV-1a, because std::hash need not agree between two builds.
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const wchar_t character : os::comparablePath(path))
+        hash = (hash ^ static_cast<uint64_t>(character)) * 0x100000001B3;
+    return L"ravoClientLog-" + std::to_wstring(hash);
+}
+
 void FileLogOutlet::Open()
 {
+    const ScopedLock lock(m_lock, brem::WAIT_FOREVER);
     if (m_file.isOpen())
         throw AssertException("File handle is already initialized");
     if (!m_file.open(m_path))

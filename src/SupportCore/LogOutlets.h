@@ -31,7 +31,10 @@ public:
 /// Appends lines to a file. Throws LoggerException when the file cannot be opened or written.
 class FileLogOutlet : public OutletBase<FileLogOutlet> {
 public:
-    explicit FileLogOutlet(std::wstring path) : m_path(std::move(path)) {}
+    explicit FileLogOutlet(std::wstring path) : m_path(std::move(path)), m_lock(LockName(m_path)) {}
+
+    /// The name of the lock that all writers of a file share, in whatever process.
+    static std::wstring LockName(const std::wstring& path);
 
     /// Opens or creates the file and writes an empty line, which sets this run apart from the last.
     void Open();
@@ -42,7 +45,7 @@ private:
     void append(std::string_view text);
 
     const std::wstring m_path;
-    brem::Mutex m_lock;
+    brem::GlobalMutex m_lock; // An append is a seek and then a write, and other processes have the same file open.
     os::AppendFile m_file;
 };
 

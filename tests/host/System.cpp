@@ -182,6 +182,11 @@ std::filesystem::path nativePath(const std::string& utf8)
     return utf8;
 }
 
+std::wstring comparablePath(const std::wstring& path)
+{
+    return path;
+}
+
 AppendFile::~AppendFile()
 {
     if (isOpen())

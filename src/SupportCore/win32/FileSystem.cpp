@@ -11,17 +11,25 @@
 #include <sys/stat.h>
 
 inline namespace ravo {
+namespace {
+
+bool isDirectory(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
 
 bool createDirectoryRecursive(const std::wstring& path)
 {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (isDirectory(path))
         return true;
 
     const size_t separator = path.find_last_of(L"/\\");
     if (separator != std::wstring::npos && !createDirectoryRecursive(path.substr(0, separator)))
         return false;
-    return CreateDirectoryW(path.c_str(), nullptr);
+    return CreateDirectoryW(path.c_str(), nullptr) || isDirectory(path); // Another process may have been quicker.
 }
 
 } // namespace ravo
@@ -83,6 +91,13 @@ std::wstring appendPath(const std::wstring& path, const std::wstring& more)
 std::filesystem::path nativePath(const std::string& utf8)
 {
     return Utf8ToWide(utf8);
+}
+
+std::wstring comparablePath(const std::wstring& path)
+{
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return length != 0 && length < MAX_PATH ? CharUpperW(full) : path;
 }
 
 AppendFile::~AppendFile()

@@ -59,7 +59,7 @@ void shareWithEveryone(const os::Handle& mutex)
         fail("SetKernelObjectSecurity");
 }
 
-os::Handle createOrOpen(const std::wstring& name)
+os::Handle createOrOpen(const std::wstring& name, int retries = 100)
 {
     os::Handle mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
     const DWORD error = GetLastError();
@@ -70,6 +70,8 @@ os::Handle createOrOpen(const std::wstring& name)
     } else if (error == ERROR_ACCESS_DENIED) {
         // CreateMutexW asks for all rights; the creator's access list leaves us just the one that we need.
         mutex.reset(OpenMutexW(SYNCHRONIZE, FALSE, name.c_str()));
+        if (!mutex && GetLastError() == ERROR_FILE_NOT_FOUND && retries > 0)
+            return createOrOpen(name, retries - 1); // Its last user closed it between the two calls.
         if (!mutex)
             fail("OpenMutex");
     } else {

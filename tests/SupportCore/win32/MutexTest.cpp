@@ -1,11 +1,15 @@
 #include "SupportCore/Locks.h"
+#include "SupportCore/LogOutlets.h"
 #include "SupportCore/win32/Api.h"
+#include "common/Folder.h"
 #include "common/Testing.h"
 
+#include <future>
 #include <sddl.h>
 #include <thread>
 
 using namespace brem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -60,10 +64,33 @@ TEST(GlobalMutex, LeavesAnExistingAccessListAlone)
     EXPECT_EQ(accessListOf(NAME), before);
 }
 
+TEST(GlobalMutex, CanBeMadeWhileItsLastUserLetsGo)
+{
+    const auto comeAndGo = [] {
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_NO_THROW(GlobalMutex{NAME});
+    };
+    const std::jthread first(comeAndGo), second(comeAndGo);
+}
+
 TEST(GlobalMutex, FailsWhenTheNameBelongsToAnotherKindOfObject)
 {
     const os::Handle event(CreateEventW(nullptr, FALSE, FALSE, NAME));
     EXPECT_EQ(WHAT(Exception, GlobalMutex{NAME}), "GlobalMutex::GlobalMutex():CreateMutex failed: err: 6");
+}
+
+TEST(GlobalMutex, ALogHasOneOfItsOwnHoweverItsPathIsSpelled)
+{
+    const Folder folder;
+    const auto open = [&](const char* name) { FileLogOutlet(folder.wide(name)).Open(); };
+    GlobalMutex mutex(FileLogOutlet::LockName(folder.wide("log")));
+
+    mutex.Lock(WAIT_FOREVER);
+    const auto same = std::async(std::launch::async, open, "./LOG");
+    const auto other = std::async(std::launch::async, open, "other");
+    EXPECT_EQ(other.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(same.wait_for(200ms), std::future_status::timeout);
+    mutex.Unlock();
 }
 
 } // namespace

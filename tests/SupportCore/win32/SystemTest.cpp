@@ -3,6 +3,8 @@
 #include "common/Folder.h"
 #include "common/Testing.h"
 
+#include <thread>
+
 namespace {
 
 TEST(Text, ToNarrowEndsWhereTheCodePageDoes)
@@ -49,6 +51,13 @@ TEST(Paths, DirectoriesAreCreatedWithTheirParents)
     EXPECT_TRUE(folder.has("a/b/c"));
     EXPECT_TRUE(createDirectoryRecursive(folder.wide("a/b\\c")));
     EXPECT_FALSE(createDirectoryRecursive(folder.wide("file/d")));
+    EXPECT_FALSE(createDirectoryRecursive(folder.wide("file")));
+
+    const auto race = [&] {
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(createDirectoryRecursive(folder.wide(std::to_string(i) + "/a")));
+    };
+    const std::jthread first(race), second(race);
 }
 
 } // namespace

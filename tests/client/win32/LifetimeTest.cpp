@@ -41,6 +41,41 @@ TEST(Lifetime, WithoutSettingsTheLogLiesInTheDataDirectory)
                 AllOf(StartsWith("\r\n"), EndsWith("Starting\r\n")));
 }
 
+TEST(Lifetime, ProcessesShareALogAndOneThatIsKilledBlocksNobody)
+{
+    const Application app(sim::Kind::Tarn2, Caller::Device, "ClientFileLogLevel = 1");
+    const std::wstring library = L'"' + app.folder.wide("ravoClient.dll") + L"\" ";
+    app.client.getClientVersion();
+    const size_t start = app.log().size();
+    {
+        const ChildProcess writers[] = {{"ask_version.exe", library + L"2000"},
+                                        {"ask_version.exe", library + L"2000"},
+                                        {"ask_version.exe", library + L"2000"}};
+        for (const ChildProcess& writer : writers)
+            EXPECT_EQ(writer.wait(), 0U);
+    }
+
+    int wholeLines = 0;
+    std::istringstream log(app.log().substr(start));
+    for (std::string line; std::getline(log, line);) {
+        constexpr size_t HEADER_SIZE = sizeof "2001-02-03 04:05:06:007 00000008";
+        wholeLines += line.find("ravoClient:ravoGetClientVersion: [INF] [N/A] Starting") == HEADER_SIZE;
+    }
+    EXPECT_EQ(wholeLines, 6000);
+
+    // Such a process spends most of its time inside the lock.
+    for (int i = 0; i < 5; ++i) {
+        app.folder.write("client.log", "");
+        const ChildProcess victim("ask_version.exe", library + L"1000000");
+        for (int wait = 0; wait < 3000 && file_size(app.folder.path("client.log")) < 10'000; ++wait)
+            Sleep(10);
+        victim.kill();
+        app.folder.write("client.log", "");
+        app.client.getClientVersion();
+        EXPECT_THAT(app.log(), EndsWith("Starting\n"));
+    }
+}
+
 TEST(Lifetime, UnloadingLeavesNothingBehind)
 {
     Application app(sim::Kind::Tarn2, Caller::Device, "ClientFileLogLevel = 2");
