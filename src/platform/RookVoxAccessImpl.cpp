@@ -38,13 +38,37 @@ void RookVoxAccessImpl::chooseTarnCommandSet()
         INITIALIZE.log("GetPlatformInfo.Version: << ", info.Version, "; (2 -> VO7, 3 -> VO8)");
         if (info.Version == VO8)
             m_commands = std::make_unique<Tarn2FirmwareApi>(PlatformType::TARN, m_certificateReader);
+    } catch (const VoxException& e) {
+        confirmLite(/*queryWasLost=*/e.reason == QUEL_COMM_FAILED);
     } catch (...) {
-        INITIALIZE.log("GetPlatformInfo did not succeed - probably VO8-lite.");
-        m_commands = std::make_unique<Tarn2FirmwareApi>(PlatformType::TARN_VO8, m_certificateReader);
-        GetPlatformInfo(info);
-        if (info.Version != VO8)
-            throw AssertException("Unexpected version number");
+        confirmLite(/*queryWasLost=*/false);
+    }
+}
+
+void RookVoxAccessImpl::confirmLite(bool queryWasLost)
+{
+    INITIALIZE.log("GetPlatformInfo did not succeed - probably VO8-lite.");
+    m_commands = std::make_unique<Tarn2FirmwareApi>(PlatformType::TARN_VO8, m_certificateReader);
+    PlatformInfo info;
+    GetPlatformInfo(info);
+    if (info.Version != VO8)
+        throw AssertException("Unexpected version number");
+
+    // Lite firmware may refuse by silence, but full firmware is silent too while it is busy. It is not busy now.
+    if (queryWasLost && answersTarnQuery())
+        m_commands = std::make_unique<Tarn2FirmwareApi>(PlatformType::TARN, m_certificateReader);
+    else
         INITIALIZE.log("VO8-lite confirmed");
+}
+
+bool RookVoxAccessImpl::answersTarnQuery()
+{
+    try {
+        PlatformInfo info;
+        TarnFirmwareApi(PlatformType::TARN, m_certificateReader).getPlatformDetails(*m_caller, info);
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     void chooseTarnCommandSet();
+    void confirmLite(bool queryWasLost);
+    bool answersTarnQuery();
     std::optional<uint32_t> activePermitOf(const ravoClassInfo& plugin);
     void describeFeature(const PermitRequest& request, PermitDescriptor& permit);
     [[noreturn]] void refuseFeature(const char* upgrade, const PermitRequest& request) const;

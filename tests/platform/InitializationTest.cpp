@@ -79,6 +79,38 @@ TEST(Initialization, LiteFirmwareMustBeOfVersionThree)
                                      "0 brem::RookVoxAccessImpl::Initialize: Finished initialization.\n"));
 }
 
+TEST(Initialization, LostCommandsDoNotMakeFirmwareLite)
+{
+    const struct {
+        Kind kind;
+        size_t lost;
+        PlatformType type;
+        size_t commands;
+    } cases[] = {
+        {Kind::TarnV3, 2, PlatformType::TARN, 6},
+        {Kind::TarnVo8, 2, PlatformType::TARN_VO8, 5},
+        {Kind::TarnVo8, 0, PlatformType::TARN_VO8, 4}, // A refusal with a status leaves no doubt.
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.commands);
+        Platform p(test.kind, /*useServer=*/true);
+        p.machine.intercept = [&](const sim::Machine::Command& command) {
+            const bool isLost = p.machine.commands.size() <= test.lost;
+            return isLost ? std::nullopt : std::optional(p.firmware.execute(command.client, command.request));
+        };
+        EXPECT_EQ(p.vox.GetMessageVersion(), 0x00030000U);
+        EXPECT_EQ(p.machine.commands.size(), test.commands);
+        EXPECT_EQ(p.info().Type, test.type);
+    }
+
+    Platform silent(Kind::TarnVo8);
+    silent.machine.intercept = [&](const sim::Machine::Command& command) {
+        const bool isFourth = command.request.u16(0) == 0x0300;
+        return isFourth ? std::optional(silent.firmware.execute(command.client, command.request)) : std::nullopt;
+    };
+    EXPECT_EQ(silent.info().Type, PlatformType::TARN_VO8);
+}
+
 TEST(Initialization, ThePlatformObjectAlsoServesWhatTheFacadeCannotAsk)
 {
     Platform p(Kind::TarnV3);
