@@ -2,10 +2,12 @@
 #include "client/utils/DataDirectory.h"
 #include "common/win32/Process.h"
 
+#include <bit>
 #include <fcntl.h>
 #include <fstream>
 #include <io.h>
 #include <thread>
+#include <winternl.h>
 
 using Caller = Application::Caller;
 
@@ -25,6 +27,38 @@ void breakLog(const Folder& folder)
             _dup2(readOnly, descriptor);
     }
     _close(readOnly);
+}
+
+/// The file names of the modules that are loaded while `action` runs, also those that are gone again afterwards.
+std::vector<std::wstring> modulesLoadedBy(auto action)
+{
+    struct Module {
+        ULONG flags;
+        const UNICODE_STRING *path, *name;
+    };
+    using Names = std::vector<std::wstring>;
+    using Listener = void (*)(ULONG reason, const Module*, Names*);
+    const Listener listener = [](ULONG reason, const Module* module, Names* names) {
+        constexpr ULONG LOADED = 1;
+        if (reason == LOADED)
+            names->emplace_back(module->name->Buffer, module->name->Length / sizeof(wchar_t));
+    };
+    const auto find = [](const char* name) { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name); };
+
+    Names names;
+    void* cookie = nullptr;
+    std::bit_cast<NTSTATUS (*)(ULONG, Listener, Names*, void**)>(find("LdrRegisterDllNotification"))(0, listener,
+                                                                                                     &names, &cookie);
+    action();
+    std::bit_cast<NTSTATUS (*)(void*)>(find("LdrUnregisterDllNotification"))(cookie);
+    return names;
+}
+
+TEST(Lifetime, AttachingLoadsNoFurtherModule)
+{
+    const Folder first, second;
+    const LoadedClient holdsTheImports(first);
+    EXPECT_THAT(modulesLoadedBy([&] { LoadedClient{second}; }), ElementsAre(L"ravoClient.dll"));
 }
 
 TEST(Lifetime, WithoutSettingsTheLogLiesInTheDataDirectory)
