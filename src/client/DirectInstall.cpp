@@ -1,6 +1,7 @@
 #include "client/Foreign.h"
 #include "client/Handlers.h"
 #include "client/Install.h"
+#include "client/Library.h"
 #include "client/Workers.h"
 #include "client/utils/Block.h"
 
@@ -117,6 +118,7 @@ ravoStatus ravoPermitInstallInternal(void* caid, const ravoPermitInfoDescriptor*
         InstallSite site(LOG, config);
         const ServerLink server{messageFunction, site.protocol, caid, site.settings.config(), payload1, payload2};
         const MessageType type = site.identifyMessageType(*descriptor);
+        Library::get().lastInstallWasRecovery = type == MessageType::Recovery;
 
         const auto message = MakeBlock<ravoMessageBuffer>(CAPACITY);
         message->capacity = CAPACITY;

@@ -1,5 +1,6 @@
 #include "SupportCore/ResourceException.h"
 #include "client/Foreign.h"
+#include "client/Library.h"
 #include "client/Workers.h"
 #include "client/utils/Block.h"
 #include "client/utils/CallLog.h"
@@ -30,10 +31,11 @@ struct Caid {
     void* const handle;
 };
 
-ravoStatus ravoInitInternal(brem::VoxAccess& platform, PlatformInfo& info)
+ravoStatus ravoInitInternal(brem::VoxAccess& platform)
 {
     constexpr CallLog CHECK{"ravoInitInternal()", LineForm::Tagged};
 
+    PlatformInfo info;
     platform.GetPlatformInfo(info);
     if (info.Type == PlatformType::FENN || info.Type == PlatformType::ROOK || info.Type == PlatformType::TARN) {
         TryToLog(
@@ -86,18 +88,16 @@ ravoStatus ravoMosaRekeyInternal(ravoConfig* config, brem::VoxAccess& platform, 
     return install(caid, &permit, capability.get(), nullptr, nullptr, nullptr, config, 0);
 }
 
-ravoStatus renewGroupKey(brem::VoxAccess& platform, ravoConfig* config, void* caid, bool hasPendingMessage)
+ravoStatus renewGroupKey(brem::VoxAccess& platform, ravoConfig* config, void* caid)
 {
     // With a message pending, an install only finishes the old transaction; it takes a second one to renew the key.
-    if (hasPendingMessage) {
-        if (const ravoStatus status = ravoMosaRekeyInternal(config, platform, ravoPermitInstall, caid))
+    // Only the install knows which it did: another process may leave or clear a message at any time before it.
+    for (int installs = 0; installs < 2; ++installs) {
+        const ravoStatus status = ravoMosaRekeyInternal(config, platform, ravoPermitInstall, caid);
+        if (status != STATUS_OK || !Library::get().lastInstallWasRecovery)
             return status;
-        PlatformInfo info;
-        platform.GetPlatformInfo(info);
-        if (info.PendingMessage)
-            return LOG.fail(STATUS_ERROR, "A message is still pending after its recovery.");
     }
-    return ravoMosaRekeyInternal(config, platform, ravoPermitInstall, caid);
+    return LOG.fail(STATUS_ERROR, "A message is still pending after its recovery.");
 }
 
 ravoStatus concludeRenewal(ravoStatus status) noexcept
@@ -116,8 +116,7 @@ ravoStatus concludeRenewal(ravoStatus status) noexcept
 
 ravoStatus initializePlatform(brem::VoxAccess& platform, ravoConfig* config)
 {
-    PlatformInfo info;
-    if (const ravoStatus status = ravoInitInternal(platform, info); status != STATUS_NEED_MOSA_REKEY)
+    if (const ravoStatus status = ravoInitInternal(platform); status != STATUS_NEED_MOSA_REKEY)
         return status;
 
     // Declared first, so that it outlives the caid: the proxy may keep a pointer into it.
@@ -127,5 +126,5 @@ ravoStatus initializePlatform(brem::VoxAccess& platform, ravoConfig* config)
         return LOG.fail(status, "Error while protecting caid: ", status);
     const Caid caid(handle);
 
-    return concludeRenewal(renewGroupKey(platform, config, caid.handle, info.PendingMessage));
+    return concludeRenewal(renewGroupKey(platform, config, caid.handle));
 }

@@ -32,6 +32,8 @@ public:
     brem::Mutex functionLock;
     brem::VoxAccessImpl voxAccess{std::make_unique<brem::CertificateReaderImpl>()};
     std::optional<Singleton<brem::VoxAccess>> voxAccessRegistration;
+    /// Tells ravoInit what the status of its direct install cannot.
+    bool lastInstallWasRecovery = false;
 
     brem::Mutex secondLock;
     std::unique_ptr<HandedOut> handedOut = std::make_unique<HandedOut>();

@@ -8,6 +8,17 @@ namespace {
 
 constexpr const char* LICENSE = "MosaRekeyLicense = top secret";
 
+sim::Bytes leaveMessagePending(Application& app)
+{
+    app.onStage = [&](int32_t stage) {
+        if (stage == RAVO_STAGE_M4_READY)
+            app.machine.faults.failing = sim::link::Operation::Message;
+    };
+    app.install();
+    app.machine.faults = {};
+    return app.machine.firmware.pendingMessage.value();
+}
+
 TEST(Init, AProvisionedOrOlderPlatformNeedsNothing)
 {
     for (const sim::Kind kind : {Fenn, Rook, Tarn, TarnV3, TarnVo8, Tarn2}) {
@@ -58,16 +69,10 @@ TEST(Init, FinishesAPendingTransactionAndStillRenewsTheKey)
 {
     Application app(Tarn2, Caller::Device, LICENSE);
     auto& firmware = app.machine.firmware;
-    app.onStage = [&](int32_t stage) {
-        if (stage == RAVO_STAGE_M4_READY)
-            app.machine.faults.failing = sim::link::Operation::Message;
-    };
-    app.install();
-    app.machine.faults = {};
+    const sim::Bytes pending = leaveMessagePending(app);
     firmware.hasGroupKey = false;
 
     // Firmware that confirms the recovery and keeps its message all the same.
-    const sim::Bytes pending = firmware.pendingMessage.value();
     app.machine.intercept = [&](auto& command) {
         firmware.pendingMessage = pending;
         return firmware.execute(command.client, command.request);
@@ -80,6 +85,28 @@ TEST(Init, FinishesAPendingTransactionAndStillRenewsTheKey)
     EXPECT_EQ(app.client.init(nullptr), STATUS_OK);
     EXPECT_TRUE(firmware.hasGroupKey);
     EXPECT_EQ(app.machine.serverCalls.front().caid, app.machine.serverCalls.back().caid);
+}
+
+TEST(Init, RenewsTheKeyOnceWhateverAnotherProcessDoesDuringTheProvisioningQuery)
+{
+    for (const bool leavesMessage : {true, false}) {
+        Application app(Tarn2, Caller::Device, LICENSE);
+        auto& firmware = app.machine.firmware;
+        const sim::Bytes pending = leaveMessagePending(app);
+        if (leavesMessage)
+            firmware.pendingMessage.reset();
+        firmware.hasGroupKey = false;
+        app.machine.intercept = [&](auto& command) {
+            if (command.request.u32(4) == 0x14000000)
+                firmware.pendingMessage = leavesMessage ? std::optional(pending) : std::nullopt;
+            return firmware.execute(command.client, command.request);
+        };
+        app.machine.serverCalls.clear();
+
+        EXPECT_EQ(app.client.init(nullptr), STATUS_OK);
+        EXPECT_TRUE(firmware.hasGroupKey);
+        EXPECT_EQ(app.machine.serverCalls.size(), leavesMessage ? 4U : 3U); // A renewal takes three, a recovery one.
+    }
 }
 
 TEST(Init, ARenewalNeedsALicenseThatFits)
