@@ -2,6 +2,7 @@
 
 #include "SupportCore/Buffer.h"
 #include "SupportCore/ResourceException.h"
+#include "support/Values.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void report(const char* function, const Handler& handler, const BaseException* e
 
     std::string text = handler.text;
     if (const size_t place = text.find(PLACEHOLDER); e && place != std::string::npos)
-        text.replace(place, PLACEHOLDER.size(), detailsOf(*e));
+        text.replace(place, PLACEHOLDER.size(), WithoutCredential(detailsOf(*e)));
 
     const CallLog log(function, handler.form);
     log.write(handler.level, text);

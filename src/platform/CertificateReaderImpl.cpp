@@ -2,6 +2,7 @@
 
 #include "SupportCore/File.h"
 #include "SupportCore/LogItem.h"
+#include "support/Values.h"
 
 #include <openssl/x509.h>
 
@@ -74,7 +75,7 @@ Bytes findCertificate(Bytes rest, uint32_t serialNumber)
 
 bool CertificateReaderImpl::readLegacyCertificate(const std::wstring& path, uint32_t groupId, Buffer& out)
 {
-    LogItem("brem::CertificateReaderImpl::readLegacyCertificate") << "Trying to read file." << path;
+    LogItem("brem::CertificateReaderImpl::readLegacyCertificate") << "Trying to read file." << WithoutCredential(path);
     File file(path);
     const Buffer contents = contentsOf(file);
 
@@ -92,14 +93,15 @@ bool CertificateReaderImpl::ReadCertFromDerFile(const std::wstring& path, uint32
 {
     File file(path);
     if (!file.exists()) {
-        TaggedLog(LogLevel::Error) << "ReadCertFromDerFile: Cannot find file: " << path << ".";
+        TaggedLog(LogLevel::Error) << "ReadCertFromDerFile: Cannot find file: " << WithoutCredential(path) << ".";
         return false;
     }
 
     const Buffer contents = contentsOf(file);
     const Bytes certificate = findCertificate(contents.bytes(), serialNumber);
     TaggedLog(LogLevel::Info) << "ReadCertFromDerFile: Certificate with serial number " << serialNumber
-                              << (certificate.empty() ? " was not found in " : " was found in ") << path << ".";
+                              << (certificate.empty() ? " was not found in " : " was found in ")
+                              << WithoutCredential(path) << ".";
     if (certificate.empty())
         return false;
     handOut(certificate.data(), certificate.size(), out);

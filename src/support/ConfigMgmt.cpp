@@ -3,7 +3,7 @@
 #include "SupportCore/FileSystem.h"
 #include "SupportCore/LogItem.h"
 #include "SupportCore/ResourceException.h"
-#include "support/Settings.h"
+#include "support/Values.h"
 
 #include <fstream>
 
@@ -54,16 +54,18 @@ bool readsBack(std::string_view line, const std::string& key, const std::string&
            line.find_first_of(ENDS_LINE_OR_FILE) == NONE;
 }
 
-std::string_view forLog(const std::string& key, std::string_view value)
+std::string forLog(const std::string& key, const std::string& value)
 {
-    return key == setting::MosaRekeyLicense ? "***" : value;
+    const std::string pair = key + '=' + value;
+    const std::string shown = WithoutCredential(pair);
+    return shown == pair ? pair : shown + "=***";
 }
 
 /// As much of a bad line as an error may show.
-std::string_view quotableStart(std::string_view line)
+std::string quotableStart(std::string_view line)
 {
     constexpr size_t LENGTH = 20;
-    return line.starts_with(setting::MosaRekeyLicense) ? setting::MosaRekeyLicense : line.substr(0, LENGTH);
+    return WithoutCredential(line.substr(0, LENGTH));
 }
 
 /// A stream on which a failed read throws, and so cannot pass for the end of the file.
@@ -125,8 +127,8 @@ void ConfigMgmt::loadLine(std::string_view line)
     if (key.empty())
         return;
     if (m_values.contains(key))
-        throw Exception() << "Check config file. Key already exist: " << key;
-    TaggedLog(LogLevel::Debug, this) << key << "=" << forLog(key, value);
+        throw Exception() << "Check config file. Key already exist: " << WithoutCredential(key);
+    TaggedLog(LogLevel::Debug, this) << forLog(key, value);
     m_values.emplace(key, value);
 }
 
@@ -194,9 +196,9 @@ void ConfigMgmt::writePair(std::ostream& output, const char* label, const Values
     const auto& [key, value] = pair;
     const std::string line = FormatLine(key, value);
     if (!readsBack(line, key, value))
-        throw Exception("ConfigMgmt::Save") << "The file format cannot hold the setting " << key;
+        throw Exception("ConfigMgmt::Save") << "The file format cannot hold the setting " << WithoutCredential(key);
 
-    TaggedLog(LogLevel::Debug, this) << label << key << "=" << forLog(key, value);
+    TaggedLog(LogLevel::Debug, this) << label << forLog(key, value);
     output << line;
 }
 

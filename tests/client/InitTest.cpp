@@ -109,6 +109,18 @@ TEST(Init, RenewsTheKeyOnceWhateverAnotherProcessDoesDuringTheProvisioningQuery)
     }
 }
 
+TEST(Init, ALicenseThatRanIntoAnotherSettingStaysOutOfTheLog)
+{
+    for (const std::string start : {"FirmwareCallTimeout = x", "MOSAGroupParamsFilePath = x",
+                                    "MOSAGroupLegacyFilePath = x", "MOSAGroupX509FilePath = x"}) {
+        Application app(Tarn2, Caller::Device, start + LICENSE);
+        app.supplyCertificates();
+        app.machine.firmware.hasCertificates = false;
+        EXPECT_NE(app.client.init(nullptr), STATUS_OK);
+        EXPECT_THAT(app.log(), AllOf(HasSubstr("xMosaRekeyLicense"), Not(HasSubstr("secret")))) << start;
+    }
+}
+
 TEST(Init, ARenewalNeedsALicenseThatFits)
 {
     for (const std::string& license : {std::string(), std::string(65'536, 'x')}) {

@@ -122,6 +122,25 @@ TEST_F(ConfigFileFormat, TheCredentialStaysOutOfTheLog)
                       HasSubstr("Updated line: MosaRekeyLicense=***"), HasSubstr("New line: MosaRekeyLicense=***")));
 }
 
+TEST_F(ConfigFileFormat, NothingAfterAMistypedCredentialsNameIsShown)
+{
+    const std::pair<std::string, std::string> cases[] = {{"MosaRekeyLicense: qqq==", "MosaRekeyLicense: qqq"},
+                                                         {"MosaRekeyLicense qqq=", "MosaRekeyLicense qqq"},
+                                                         {"mosarekeylicense = qqq", "mosarekeylicense"},
+                                                         {"A = 1MOSAREKEYLICENSE = qqq", "A"}};
+    for (const auto& [line, key] : cases) {
+        EXPECT_THAT(WHAT(Exception, load(line + '\n' + line)), Not(HasSubstr("q")));
+        ConfigMgmt store = load(line);
+        std::string value;
+        EXPECT_TRUE(store.getString(key, value, nullptr, nullptr)) << line;
+        EXPECT_TRUE(store.Save());
+        store.setValue(key, "\"");
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_THAT(WHAT(Exception, load(";mosaRekeyLicense qqq")), EndsWith(": ;mosaRekeyLicense"));
+    EXPECT_THAT(log.text, AllOf(Not(HasSubstr("qqq")), HasSubstr("] mosarekeylicense=***\n")));
+}
+
 TEST(ConfigReads, TakeAValueOrItsDefault)
 {
     const uint32_t three = 3;

@@ -8,6 +8,7 @@
 #include "firmware/commands/CommandSets.h"
 #include "support/ConfigReads.h"
 #include "support/Settings.h"
+#include "support/Values.h"
 
 namespace brem {
 
@@ -61,14 +62,15 @@ std::wstring pathOf(const setting::File& file, const char* description)
     std::wstring path = Utf8ToWide(GetConfigString(file.key, file.defaultName));
     if (const auto* module = Singleton<IModuleInfo>::find()) {
         path = module->GetAbsolutePath(path);
-        PLAIN.log("Absoulte path to ", description, ": ", path);
+        PLAIN.log("Absoulte path to ", description, ": ", WithoutCredential(path));
     }
     return path;
 }
 
 [[noreturn]] void failToRead(const char* what, uint32_t groupId, const std::wstring& path)
 {
-    PLAIN.logAt(LogLevel::Error, "Error while reading ", what, " for group: <", groupId, "> from file: ", path);
+    PLAIN.logAt(LogLevel::Error, "Error while reading ", what, " for group: <", groupId,
+                "> from file: ", WithoutCredential(path));
     throw VoxException(REASON_GROUP_CERTIFICATE_UNREADABLE);
 }
 
