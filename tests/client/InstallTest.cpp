@@ -152,6 +152,20 @@ TEST(DirectInstall, ARefusalOfTheFirmwareEndsTheTransaction)
         EXPECT_EQ(app.machine.serverCalls.size(), lastCall);
         EXPECT_THAT(app.log(), EndsWith(line));
     }
+
+    // A refusal of the first message, a recovery's or an M1, leaves nothing to send.
+    app.machine.serverCalls.clear();
+    app.machine.intercept = [&](auto& command) {
+        sim::Bytes reply = app.machine.firmware.execute(command.client, command.request);
+        const uint32_t code = command.request.u32(4);
+        return code == 0x04000000 || code == 0x05000000 ? reply.u32(12, sim::INVALID_MESSAGE) : reply;
+    };
+    for (const char* line : {"HandleRecovery error, status =2\n", "PrepareM2 error, status =2\n"}) {
+        EXPECT_EQ(app.install(), STATUS_ERROR);
+        EXPECT_THAT(app.machine.serverCalls, IsEmpty());
+        EXPECT_THAT(app.log(), EndsWith(line));
+        app.machine.firmware.pendingMessage.reset();
+    }
 }
 
 TEST(DirectInstall, TheHeaderThatTheProxyLeavesIsNotTrusted)

@@ -3,19 +3,28 @@
 #include "common/Application.h"
 #include "common/Testing.h"
 
-/// Calls each of the eleven exports, and expects of each its right result or STATUS_IN_PROGRESS. The machine holds
-/// one chipset permit, which the installs exchange. Returns how many calls it made.
-inline int callEveryExport(Application& app)
+/// Calls each of the eleven exports, and expects of each its right result. The machine holds one chipset permit, which
+/// the installs exchange. Returns how many calls it made.
+///
+/// With `admitted`, other threads are at work too: the calls that reach the firmware may be refused as busy, and it
+/// counts those that were not.
+inline int callEveryExport(Application& app, std::atomic<int>* admitted = nullptr)
 {
     int calls = 0;
-    const auto ran = [&](ravoStatus status, ravoStatus right = STATUS_OK) {
+    const auto expect = [&](ravoStatus status, ravoStatus right = STATUS_OK) {
         ++calls;
-        EXPECT_THAT(status, testing::AnyOf(right, STATUS_IN_PROGRESS));
+        EXPECT_EQ(status, right);
         return status == right;
+    };
+    const auto ran = [&](ravoStatus status, ravoStatus right = STATUS_OK) {
+        const bool isRefused = admitted && status == STATUS_IN_PROGRESS;
+        if (admitted && !isRefused)
+            ++*admitted;
+        return expect(status, isRefused ? status : right) && !isRefused;
     };
     const LoadedClient& client = app.client;
 
-    ran(std::string(client.getClientVersion().text) == "1.23.216.0" ? STATUS_OK : STATUS_ERROR);
+    expect(std::string(client.getClientVersion().text) == "1.23.216.0" ? STATUS_OK : STATUS_ERROR);
     ran(client.init(app.config));
     ran(client.permitInstall(app.caid, &app.permit, app.capability.get(), nullptr, nullptr, nullptr, app.config, 0));
     auto message = messageBuffer();
@@ -28,13 +37,13 @@ inline int callEveryExport(Application& app)
 
     if (ravoPlatformInfo* info = nullptr; ran(client.getPlatformInfo(&info))) {
         EXPECT_EQ(info->pluginCount, 2);
-        EXPECT_TRUE(ran(client.destroyPlatformInfo(info)));
+        expect(client.destroyPlatformInfo(info));
     }
     if (ravoPermitInfoArray* list = nullptr; ran(client.getPermitInfo(&list))) {
         EXPECT_EQ(list->count, 1);
-        EXPECT_TRUE(ran(static_cast<ravoStatus>(client.getPermitAttribute(list->permitInfo[0], 8)), 1));
-        EXPECT_TRUE(ran(client.getPermitInfoCapability(list->permitInfo[0])->size, 20));
-        EXPECT_TRUE(ran(client.destroyPermitInfo(list)));
+        expect(static_cast<ravoStatus>(client.getPermitAttribute(list->permitInfo[0], 8)), 1);
+        expect(client.getPermitInfoCapability(list->permitInfo[0])->size, 20);
+        expect(client.destroyPermitInfo(list));
     }
     return calls;
 }

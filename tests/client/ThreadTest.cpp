@@ -15,6 +15,7 @@ TEST(Threads, EightAtOnceFromTheFirstCallOn)
         prepareForRounds(app);
         ravoUtils::Config shared;
         app.config = &shared;
+        std::atomic<int> admitted = 0;
         {
             std::latch start(8);
             std::vector<std::jthread> threads;
@@ -22,10 +23,11 @@ TEST(Threads, EightAtOnceFromTheFirstCallOn)
                 threads.emplace_back([&] {
                     start.arrive_and_wait();
                     for (int round = 0; round < 25; ++round)
-                        callEveryExport(app);
+                        callEveryExport(app, &admitted);
                 });
             }
         }
+        EXPECT_GT(admitted, 0);
 
         // A line that another had cut into would have the prefix somewhere else than after its header.
         int versionLines = 0;
@@ -36,6 +38,7 @@ TEST(Threads, EightAtOnceFromTheFirstCallOn)
             versionLines += line.ends_with(" ravoClient:ravoGetClientVersion: [INF] [N/A] Starting");
         }
         EXPECT_EQ(versionLines, 8 * 25);
+        callEveryExport(app); // No lock is left held.
     }
 }
 

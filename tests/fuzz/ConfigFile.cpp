@@ -1,6 +1,7 @@
 // The configuration file: its text, then a key and a value to save in it.
 
 #include "SupportCore/Exception.h"
+#include "SupportCore/HexText.h"
 #include "common/Application.h"
 #include "fuzz/Fuzzer.h"
 #include "support/ConfigMgmt.h"
@@ -46,7 +47,11 @@ void useInExports(const std::string& text)
     app.client.init(nullptr);
 
     app.folder.write("ravoProxy.conf", "MosaRekeyLicense = x\nClientFileLogName = client.log");
-    require(app.client.init(nullptr) == STATUS_OK || text.find("Chipsets") != std::string::npos, "the next call works");
+    // A list that claims this machine's hub for an older family holds until unloading.
+    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
+    const bool namesTheHub =
+        !std::ranges::search(text, ToHexNumber(app.machine.firmware.hub, 4), {}, lowerCase).empty();
+    require(app.client.init(nullptr) == STATUS_OK || namesTheHub, "the next call works");
 }
 
 } // namespace

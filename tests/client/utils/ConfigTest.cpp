@@ -83,6 +83,7 @@ TEST_F(ClientConfig, ThreadsThatRaceForTheFileLoadItOnce)
         for (int i = 0; i < 8; ++i)
             readers.emplace_back([&] { EXPECT_EQ(read("HarbName"), "x"); });
     }
+    EXPECT_THAT(log.text, HasSubstr("Starting reading"));
     EXPECT_EQ(log.text.find("Starting reading"), log.text.rfind("Starting reading"));
 }
 

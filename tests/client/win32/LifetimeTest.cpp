@@ -112,28 +112,39 @@ TEST(Lifetime, ProcessesShareALogAndOneThatIsKilledBlocksNobody)
 
 TEST(Lifetime, UnloadingLeavesNothingBehind)
 {
+    constexpr size_t ROUNDS = 200;
+    constexpr size_t RUNTIME_BYTES = 24; // MinGW's runtime allocates a mutex that it never frees.
+
     Application app(sim::Kind::Tarn2, Caller::Device, "ClientFileLogLevel = 2");
     prepareForRounds(app);
-    const auto reloadAndCall = [&] {
+    // Or it would come and go with the library, and what it leaves behind would count.
+    const os::Owned<HMODULE, FreeLibrary> proxy(LoadLibraryW(L"ravoProxy.dll"));
+    const auto callAndUnload = [&] {
+        {
+            const std::jthread first(app.client.getClientVersion), second(app.client.getClientVersion);
+            ASSERT_EQ(app.client.init(nullptr), STATUS_OK);
+        }
         app.client.unload();
         ASSERT_EQ(GetModuleHandleW(L"ravoClient.dll"), nullptr);
-        app.client = LoadedClient(app.folder);
-        const std::jthread first(app.client.getClientVersion), second(app.client.getClientVersion);
-        ASSERT_EQ(app.client.init(nullptr), STATUS_OK);
     };
-    const auto nextTlsIndex = [] {
-        const DWORD index = TlsAlloc();
-        TlsFree(index);
-        return index;
+    const auto nextIndexes = [] {
+        const std::pair indexes{TlsAlloc(), FlsAlloc(nullptr)};
+        TlsFree(indexes.first);
+        FlsFree(indexes.second);
+        return indexes;
     };
-    reloadAndCall();
+    callAndUnload();
     const int handles = openHandles();
-    const DWORD tlsIndex = nextTlsIndex();
+    const auto indexes = nextIndexes();
+    const size_t heap = heapBytesInUse();
 
-    for (int round = 0; round < 200; ++round)
-        reloadAndCall();
+    for (size_t round = 0; round < ROUNDS; ++round) {
+        app.client = LoadedClient(app.folder);
+        callAndUnload();
+    }
     EXPECT_LE(openHandles(), handles + SIMULATOR_HANDLES);
-    EXPECT_EQ(nextTlsIndex(), tlsIndex);
+    EXPECT_EQ(nextIndexes(), indexes);
+    EXPECT_LE(heapBytesInUse(), heap + ROUNDS * RUNTIME_BYTES + 1500); // Less than a pointer more in each round.
 }
 
 TEST(Lifetime, HeapAndHandlesStayFlatOverTenThousandCalls)

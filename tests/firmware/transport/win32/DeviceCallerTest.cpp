@@ -89,7 +89,7 @@ TEST_F(DeviceCaller, KeepsToItsAttemptsPausesAndTimeouts)
 {
     caller.Initialize(1, 2, 60'000, 250);
     machine.faults.silent = Operation::Read;
-    EXPECT_THAT(timeOfFailedCall().count(), AllOf(testing::Ge(1450), testing::Lt(30'000)));
+    EXPECT_THAT(timeOfFailedCall().count(), AllOf(testing::Ge(1450), testing::Lt(2900)));
     EXPECT_EQ(eventsOnceEndingIn('X'), "OVCWR!XOVCWR!X");
 }
 
