@@ -18,6 +18,9 @@ namespace ravoUtils {
 /// makes such a read throw a std::exception, and an export that was given the object return STATUS_ERROR. Without
 /// `ConfigFilePath`, such a read also throws while ravoClient.dll is not loaded yet.
 ///
+/// An application's own object writes none of the loader's log lines, so a mistyped `ConfigFilePath` falls back to the
+/// defaults in silence.
+///
 /// Any number of threads may share an object.
 ///
 /// The library and the proxy call the virtual functions across module boundaries: their order is fixed, and the

@@ -25,6 +25,10 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 #endif
+#ifdef _MSC_VER
+#pragma warning(push)
+#pragma warning(disable : 4200)
+#endif
 
 /* The settings of a call: see <ravo/Config.h>. Null, which is all that C can pass, means the configuration file
  * "ravoProxy.conf" beside the library and the built-in defaults. The chipset lists and the way to the firmware
@@ -96,10 +100,10 @@ typedef struct ravoClassInfo {
 
 #define RAVO_NEW_PERMIT 0xFFFFFFFFu
 
-/* The permit to install. */
+/* The permit to install. Neither subClassId nor permitId is sent: the firmware picks the permit by its class. */
 typedef struct ravoPermitInfoDescriptor {
     ravoClassInfo permitClassInfo;
-    uint32_t permitId;      /* RAVO_NEW_PERMIT creates a permit; any other value exchanges an installed one. */
+    uint32_t permitId;      /* RAVO_NEW_PERMIT creates a permit; any other value asks for an exchange. */
     uint8_t deletionPeriod; /* Sent to firmware that speaks the fourth family's commands. */
     uint8_t featureFlags;
     uint8_t period; /* Sent to firmware of the second and third families. */
@@ -180,7 +184,7 @@ ravoVersion ravoGetClientVersion(void);
 /* Prepares the platform; call it before installing permits. The older families need nothing. Newer firmware that
  * lacks its group certificates is sent them, after which the call pauses for 15 seconds. Firmware that needs a new
  * group key gets one through the proxy library, with the credential in the setting MosaRekeyLicense; a transaction
- * that was cut off is finished first.
+ * that was cut off is finished first, if the renewal's class and size allow it (see ravoPermitInstall).
  *
  *   config  May be null.
  *
@@ -190,9 +194,10 @@ ravoStatus ravoInit(ravoConfig* config);
 
 /* Installs a permit. The library carries the messages to the licensing server through the proxy library.
  *
- * If the firmware holds a transaction that was cut off, the call finishes that one INSTEAD. STATUS_OK then means that
- * the requested permit is not installed yet, and a further call installs it. A recovery is known by its first
- * stage, which is RAVO_STAGE_M4_READY.
+ * If the firmware holds a transaction that was cut off, the call tries to finish that one INSTEAD. STATUS_OK then means
+ * only that it is finished: another permit takes a further call. A recovery is known by its first stage, which is
+ * RAVO_STAGE_M4_READY. It asks with this call's class and sizes the reply's room by this call's capability, so repeat
+ * the descriptor and capability that were cut off: a smaller request can fail with STATUS_MISSING_VOX every time.
  *
  *   caid                  The caller's credential, from the proxy's ravoCaidProtect.
  *   permitInfoDescriptor  Which permit.
@@ -213,21 +218,22 @@ ravoStatus ravoPermitInstall(void* caid, const ravoPermitInfoDescriptor* permitI
  * result is STATUS_NEED_SUBSEQUENT_CALL, send the buffer's message to the server, put its answer into the buffer,
  * and call again with the same descriptor and capability. The library keeps nothing between the calls.
  *
- * As with ravoPermitInstall, a transaction that was cut off is finished instead, and STATUS_OK after that recovery
- * means that the requested permit is not installed yet.
+ * A transaction that was cut off comes first, and all that ravoPermitInstall says of a recovery holds here too.
  *
- *   message  In and out. A call that fails leaves it as it was.
+ *   message  In and out. A call that fails leaves it as it was, unless the callback throws once the next message is
+ *            in it.
  *   payload  Not used. May be null.
  *   The other arguments are those of ravoPermitInstall.
  *
  * Returns STATUS_NEED_SUBSEQUENT_CALL, STATUS_OK, STATUS_ERROR (also for a message that is not recognised or does not
- * fit, and always on the oldest family), STATUS_INVALID_PARAM (also for a length above the capacity),
+ * fit, and on the oldest family for all but an M5), STATUS_INVALID_PARAM (also for a length above the capacity),
  * STATUS_CONFIG_ERROR, STATUS_MISSING_VOX, STATUS_UNSUPPORTED_PLATFORM or STATUS_IN_PROGRESS. */
 ravoStatus ravoPermitInstallIndirect(ravoMessageBuffer* message, const ravoPermitInfoDescriptor* permitInfoDescriptor,
                                      const ravoBinary* permitCapability, const ravoBinary* payload,
                                      ravoCallback callbackFunction, ravoConfig* config, uint8_t reserved);
 
-/* Lists the installed permits.
+/* Lists the installed permits. On the second and third families the list can be short under STATUS_OK: when the
+ * extended query for the plug-ins is lost, the plain one takes its place, and that names two plug-ins at most.
  *
  *   permitInfoArray  Receives the list, also an empty one, for ravoDestroyPermitInfo. Written only on success.
  *
@@ -295,6 +301,9 @@ RAVO_CHECK(PermitInfoArray, sizeof(ravoPermitInfoArray) == 8 && offsetof(ravoPer
 }
 #endif
 
+#ifdef _MSC_VER
+#pragma warning(pop)
+#endif
 #ifdef __GNUC__
 #pragma GCC diagnostic pop
 #endif

@@ -7,6 +7,8 @@ extern "C" {
 
 /// Sends the buffer's message and puts the server's answer in its place. `payload` may be null.
 /// Bits 0 to 31 of the result are a status, 0 for success; bits 32 to 47 are an error code.
+/// `config` is never null: where the application passed none, it is the library's own. A proxy that reads it must be
+/// built with the DLL's compiler.
 uint64_t ravoMessage(uint32_t protocol, void* caid, ravoMessageBuffer* buffer, const ravoBinary* payload,
                      ravoConfig* config);
 
