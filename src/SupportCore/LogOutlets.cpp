@@ -25,10 +25,12 @@ std::string narrowLines(std::wstring_view text)
 
 std::wstring FileLogOutlet::LockName(const std::wstring& path)
 {
+    constexpr uint64_t FNV_BASIS = 0xCBF29CE484222325, FNV_PRIME = 0x100000001B3;
+
     // A path is too long for a name. FNV-1a, because std::hash need not agree between two builds.
-    uint64_t hash = 0xCBF29CE484222325;
+    uint64_t hash = FNV_BASIS;
     for (const wchar_t character : os::comparablePath(path))
-        hash = (hash ^ static_cast<uint64_t>(character)) * 0x100000001B3;
+        hash = (hash ^ static_cast<uint64_t>(character)) * FNV_PRIME;
     return L"ravoClientLog-" + std::to_wstring(hash);
 }
 

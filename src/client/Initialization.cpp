@@ -90,9 +90,11 @@ ravoStatus ravoMosaRekeyInternal(ravoConfig* config, brem::VoxAccess& platform, 
 
 ravoStatus renewGroupKey(brem::VoxAccess& platform, ravoConfig* config, void* caid)
 {
+    constexpr int MOST_INSTALLS = 2;
+
     // With a message pending, an install only finishes the old transaction; it takes a second one to renew the key.
     // Only the install knows which it did: another process may leave or clear a message at any time before it.
-    for (int installs = 0; installs < 2; ++installs) {
+    for (int installs = 0; installs < MOST_INSTALLS; ++installs) {
         const ravoStatus status = ravoMosaRekeyInternal(config, platform, ravoPermitInstall, caid);
         if (status != STATUS_OK || !Library::get().lastInstallWasRecovery)
             return status;

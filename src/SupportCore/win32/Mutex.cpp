@@ -59,7 +59,10 @@ void shareWithEveryone(const os::Handle& mutex)
         fail("SetKernelObjectSecurity");
 }
 
-os::Handle createOrOpen(const std::wstring& name, int retries = 100)
+// Bounded, because a process that may not create the mutex at all meets the same two errors for ever.
+constexpr int MOST_RETRIES = 100;
+
+os::Handle createOrOpen(const std::wstring& name, int retries = MOST_RETRIES)
 {
     os::Handle mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
     const DWORD error = GetLastError();
